@@ -11,7 +11,6 @@ enum class Caption {
     TipTemperature, TipHelp, TipExit,
     Calculate, CopyResult, CopyMarked, ClearList, Explain, Reset, ClickForType, ClickForUnit,
     File, Database,
-    Length, Area, Volume, Mass, Force, Pressure, Density, Energy, Power, Temperature, DynViscos, KinViscos, Time,
     OtherCustom, FileExit,
     Options, CustomNamesEdit, TempConvert, Password, Language, LanguageEnglish, LanguageGerman, LanguageFrench,
     Constants, Geometry,
@@ -21,12 +20,6 @@ enum class Caption {
 };
 
 std::string CaptionText(Caption caption, Language language);
-
-// The thirteen category items in menu order.
-constexpr std::array<Caption, 13> kCategoryCaptions = {
-    Caption::Length,  Caption::Area,   Caption::Volume,      Caption::Mass,      Caption::Force,
-    Caption::Pressure, Caption::Density, Caption::Energy,    Caption::Power,     Caption::Temperature,
-    Caption::DynViscos, Caption::KinViscos, Caption::Time};
 
 // The help file of a language.
 std::string HelpFileName(Language language);

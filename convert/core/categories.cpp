@@ -3,68 +3,64 @@
 #include "platform/core/ansi_text.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace convert {
+
+const std::array<StandardCategory, 13> kStandardCategories = {{
+    {"Length", {"&Länge", "&Length", "&Longueur"}},
+    {"Area", {"&Fläche", "&Area", "&Surface"}},
+    {"Volume", {"&Volumen", "&Volume", "&Volume"}},
+    {"Mass", {"&Masse", "&Mass", "&Masse"}},
+    {"Force", {"&Kraft", "&Force", "&Force"}},
+    {"Pressure", {"Dr&uck", "P&ressure", "P&ression"}},
+    {"Density", {"&Dichte", "&Density", "&Densité"}},
+    {"Energy", {"&Energie", "&Energy", "&Energie"}},
+    {"Power", {"Lei&stung", "&Power", "&Puissance"}},
+    {"Temperat", {"&Temperatur", "&Temperature", "&Température"}},
+    {"DynVisc", {"D&ynamische Viskosität", "D&ynamic viscosity", "Viscosité d&ynamique"}},
+    {"KinVisc", {"K&inematische Viskosität", "K&inematic viscosity", "Viscosité &cinématique"}},
+    {"Time", {"&Zeit", "&Time", "&Temps"}},
+}};
+
 namespace {
 
-struct Category {
-    const char* stem;
-    std::vector<const char*> names; // UTF-8 here; compared as ANSI
-};
-
-const std::vector<Category> kCategories = {
-    {"Length", {"Länge", "Length", "Longueur"}},
-    {"Area", {"Fläche", "Area", "Surface"}},
-    {"Volume", {"Volumen", "Volume"}},
-    {"Mass", {"Masse", "Mass"}},
-    {"Force", {"Kraft", "Force"}},
-    {"Pressure", {"Druck", "Pressure", "Pression"}},
-    {"Density", {"Dichte", "Density", "Densité"}},
-    {"Energy", {"Energie", "Energy"}},
-    {"Power", {"Leistung", "Power", "Puissance"}},
-    {"Temperat", {"Temperatur", "Temperature", "Température"}},
-    {"DynVisc", {"Dynamische Viskosität", "Dynamic viscosity", "Viscosité dynamique"}},
-    {"KinVisc", {"Kinematische Viskosität", "Kinematic viscosity", "Viscosité cinématique"}},
-    {"Time", {"Zeit", "Time", "Temps"}},
-};
-
-// (ANSI name, stem) for every name of every category.
-const std::vector<std::pair<std::string, const char*>>& AnsiNames()
+std::string Upper(std::string_view text)
 {
-    static const auto names = [] {
-        std::vector<std::pair<std::string, const char*>> list;
-        for (const auto& entry : kCategories)
-            for (const char* name : entry.names)
-                list.emplace_back(platform::Utf8ToAnsi(name), entry.stem);
-        return list;
-    }();
-    return names;
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
 }
 
 } // namespace
 
-std::optional<std::string> CategoryFileName(std::string_view category)
+const StandardCategory* FindStandardCategory(std::string_view stem)
 {
-    for (const auto& [name, stem] : AnsiNames())
-        if (name == category)
-            return stem;
-    return std::nullopt;
+    const auto found = std::ranges::find_if(kStandardCategories, [stem](const StandardCategory& c) { return c.stem == stem; });
+    return found == kStandardCategories.end() ? nullptr : &*found;
 }
 
-std::string StemForCategory(std::string_view category)
+std::string CategoryCaption(const StandardCategory& category, Language language)
 {
-    return CategoryFileName(category).value_or(std::string(category));
+    return platform::Utf8ToAnsi(category.captions.at(static_cast<std::size_t>(language)));
+}
+
+std::string CategoryDisplayName(std::string_view stem, Language language)
+{
+    const StandardCategory* standard = FindStandardCategory(stem);
+    if (!standard)
+        return std::string(stem);
+    std::string caption = CategoryCaption(*standard, language);
+    std::erase(caption, '&');
+    return caption;
 }
 
 bool IsReservedStem(std::string_view stem)
 {
-    // ASCII capitals are enough: every reserved stem is ASCII.
-    std::string upper(stem);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return std::ranges::find(kReservedStems, upper) != kReservedStems.end();
+    // Every standard stem is ASCII, so ASCII capitals are enough.
+    const std::string upper = Upper(stem);
+    return std::ranges::any_of(kStandardCategories, [&upper](const StandardCategory& c) { return Upper(c.stem) == upper; });
 }
 
 } // namespace convert

@@ -1,32 +1,34 @@
 #pragma once
-// The thirteen standard categories: the names under which they are shown in the three
-// languages, and the stems of their data files.
+// The thirteen standard categories: one table holds each one's file stem and its
+// captions in the three languages, in menu order. A category is known everywhere by
+// the stem of its data file, which no custom file may share (the reserved stems), so
+// a custom file named like another language's caption ("Masse", "Zeit") stays itself.
+#include "convert/core/messages.h"
+
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace convert {
 
-// Stems of the standard data files, in menu order.
-constexpr std::array<const char*, 13> kCategoryStems = {
-    "Length", "Area", "Volume", "Mass", "Force", "Pressure", "Density",
-    "Energy", "Power", "Temperat", "DynVisc", "KinVisc", "Time"};
+struct StandardCategory {
+    const char* stem;                    // data file "<stem>.VAL"
+    std::array<const char*, 3> captions; // German, English, French; UTF-8, with "&"
+};
 
-// Stems a custom data file may not take, compared in capitals.
-constexpr std::array<const char*, 13> kReservedStems = {
-    "AREA", "DENSITY", "ENERGY", "FORCE", "LENGTH", "MASS", "POWER",
-    "PRESSURE", "TIME", "VOLUME", "TEMPERAT", "DYNVISC", "KINVISC"};
+extern const std::array<StandardCategory, 13> kStandardCategories;
 
-// The stem of a standard category from its German, English or French name (ANSI,
-// without "&"), compared exactly: "Länge" -> "Length". nullopt for any other name.
-std::optional<std::string> CategoryFileName(std::string_view category);
+// The standard category with exactly this stem; null for a custom file's stem.
+const StandardCategory* FindStandardCategory(std::string_view stem);
 
-// The stem a category's data file has: a standard stem, else the name itself, which
-// is how a custom data file is listed.
-std::string StemForCategory(std::string_view category);
+// The menu caption of a standard category in `language`, ANSI, with its "&".
+std::string CategoryCaption(const StandardCategory& category, Language language);
 
-// True when `stem` in capitals is one of kReservedStems.
+// What the user reads for a category: a standard category's caption without "&",
+// a custom file's stem as it is. ANSI.
+std::string CategoryDisplayName(std::string_view stem, Language language);
+
+// True when `stem` in capitals is the stem of a standard category ("LENGTH", "TEMPERAT").
 bool IsReservedStem(std::string_view stem);
 
 } // namespace convert

@@ -1,7 +1,5 @@
 #include "convert/core/conversion.h"
 
-#include "convert/core/categories.h"
-
 #include <cmath>
 
 namespace convert {
@@ -37,13 +35,13 @@ std::optional<double> LookUpFactor(const UnitTable& table, std::string_view inpu
     return table.Factors[*k][*l];
 }
 
-RowResolution ResolveRow(UnitTable& table, const std::filesystem::path& folder, const std::string& category,
+RowResolution ResolveRow(UnitTable& table, const std::filesystem::path& folder, std::string stem,
                          const std::string& inputUnit, const std::string& outputUnit)
 {
     RowResolution row;
-    std::string stem = StemForCategory(category);
+    const bool noCategory = stem.empty();
     if (!ReadUnitFile(table, stem, folder)) {
-        row.problem = category.empty() ? RowResolution::Problem::UnknownUnit : RowResolution::Problem::UnreadableFile;
+        row.problem = noCategory ? RowResolution::Problem::UnknownUnit : RowResolution::Problem::UnreadableFile;
         row.fileName = stem + ".VAL";
         row.unknownUnit = inputUnit;
         return row;
@@ -61,10 +59,9 @@ RowResolution ResolveRow(UnitTable& table, const std::filesystem::path& folder, 
     return row;
 }
 
-std::string ExplainText(UnitTable& table, const std::filesystem::path& folder, const std::string& category,
+std::string ExplainText(UnitTable& table, const std::filesystem::path& folder, std::string stem,
                         const std::string& unit)
 {
-    std::string stem = StemForCategory(category);
     ReadUnitFile(table, stem, folder);
     for (int i = 1; i <= table.UnitCount; ++i) {
         const auto index = static_cast<std::size_t>(i);

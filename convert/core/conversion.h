@@ -37,14 +37,14 @@ struct RowResolution {
     std::string unknownUnit; // with UnknownUnit: the unit the category does not have
 };
 
-// Reads the data file of `category` (its standard stem, or the name itself for a
-// custom file) from `folder` into `table` and looks up Factors(input, output).
-RowResolution ResolveRow(UnitTable& table, const std::filesystem::path& folder, const std::string& category,
+// Reads the data file "<stem>.VAL" of the row's category from `folder` into `table`
+// and looks up Factors(input, output). An empty stem is a row without category.
+RowResolution ResolveRow(UnitTable& table, const std::filesystem::path& folder, std::string stem,
                          const std::string& inputUnit, const std::string& outputUnit);
 
 // "km stands for kilometre" for the first unit of that name with a long name, else
 // "Explanation not found". Reads the category's file into `table`.
-std::string ExplainText(UnitTable& table, const std::filesystem::path& folder, const std::string& category,
+std::string ExplainText(UnitTable& table, const std::filesystem::path& folder, std::string stem,
                         const std::string& unit);
 
 } // namespace convert

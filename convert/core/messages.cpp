@@ -30,6 +30,13 @@ MessageText WriteErrorMessage(Language language)
                    language);
 }
 
+MessageText WithReason(MessageText message, std::error_code reason)
+{
+    if (reason)
+        message.text += "\n\n(" + platform::Utf8ToAnsi(reason.message()) + ")";
+    return message;
+}
+
 MessageText DosNameMessage(int checkResult, Language language)
 {
     const Texts titles = {"Fehler!", "Error!", "Erreur!"};

@@ -3,6 +3,7 @@
 // bytes. The core shows nothing; the windows show these with a warning icon and OK.
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 namespace convert {
 
@@ -18,6 +19,9 @@ struct MessageText {
 
 // A unit data file or CONVERT.INI could not be written.
 MessageText WriteErrorMessage(Language language);
+
+// `message` followed by the system's reason for the failure, on a line of its own.
+MessageText WithReason(MessageText message, std::error_code reason);
 
 // CheckDosName's result 1 (not DOS-conforming) or 2 (contains a period).
 MessageText DosNameMessage(int checkResult, Language language);

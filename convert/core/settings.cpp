@@ -6,7 +6,6 @@
 #include "platform/core/text_trim.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace convert {
 namespace {
@@ -29,8 +28,6 @@ SettingsRecord ReadSettings(const std::filesystem::path& folder)
     std::string bytes;
     if (const auto path = platform::FindFileNoCase(folder, kSettingsFileName))
         bytes = platform::ReadFileBytes(*path).value_or("");
-    else
-        std::ofstream(folder / kSettingsFileName, std::ios::binary); // an empty file, as the first open leaves it
     bytes.resize(kSettingsRecordSize, '\0');
 
     const auto low = static_cast<unsigned char>(bytes[0]);
@@ -45,7 +42,14 @@ SettingsRecord ReadSettings(const std::filesystem::path& folder)
     return record;
 }
 
-bool WriteSettings(const SettingsRecord& record, const std::filesystem::path& folder)
+std::error_code EnsureSettingsFile(const std::filesystem::path& folder)
+{
+    if (platform::FindFileNoCase(folder, kSettingsFileName))
+        return {};
+    return platform::ReplaceFileAtomically(folder / kSettingsFileName, "");
+}
+
+std::error_code WriteSettings(const SettingsRecord& record, const std::filesystem::path& folder)
 {
     const auto path = platform::ResolveFileNoCase(folder, kSettingsFileName);
     std::string bytes = platform::ReadFileBytes(path).value_or("");
@@ -58,7 +62,7 @@ bool WriteSettings(const SettingsRecord& record, const std::filesystem::path& fo
     for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
         bytes.replace(kCustomFilesOffset + slot * kCustomFileWidth, kCustomFileWidth,
                       Field(record.CustomFiles[slot], kCustomFileWidth));
-    return !platform::ReplaceFileAtomically(path, bytes);
+    return platform::ReplaceFileAtomically(path, bytes);
 }
 
 std::string CustomFileStem(const SettingsRecord& record, std::size_t slot)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace convert {
 
@@ -28,14 +29,17 @@ struct SettingsRecord {
 };
 
 // Reads the record from CONVERT.INI in `folder` (the name's case ignored). A missing
-// file is created empty first; a missing or short record reads as zero bytes. Every
+// file or a short record reads as zero bytes; reading never creates the file. Every
 // slot that starts with a zero byte becomes 12 blanks.
 SettingsRecord ReadSettings(const std::filesystem::path& folder);
 
+// Creates an empty CONVERT.INI when there is none, as the first start leaves it.
+std::error_code EnsureSettingsFile(const std::filesystem::path& folder);
+
 // Writes the whole record in one step, fields padded with blanks or cut to their
-// width. False on failure, with the old file untouched; the caller shows
-// WriteErrorMessage.
-bool WriteSettings(const SettingsRecord& record, const std::filesystem::path& folder);
+// width. On failure the old file is untouched and the error says why; the caller
+// shows WriteErrorMessage.
+std::error_code WriteSettings(const SettingsRecord& record, const std::filesystem::path& folder);
 
 // The stem in slot `slot` without its surrounding blanks; empty for a free slot.
 std::string CustomFileStem(const SettingsRecord& record, std::size_t slot);

@@ -210,13 +210,13 @@ std::string UnitFileText(const UnitTable& table, const ColumnWidthList& widths)
     return text;
 }
 
-bool WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
+std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
                    const ColumnWidthList& widths)
 {
     // Trimmed as ReadUnitFile trims, so that what is written can be read back.
     TrimRight(stem);
     const auto path = platform::ResolveFileNoCase(folder, stem + kUnitFileExtension);
-    return !platform::ReplaceFileAtomically(path, UnitFileText(table, widths));
+    return platform::ReplaceFileAtomically(path, UnitFileText(table, widths));
 }
 
 std::string FormatFactor(double value)

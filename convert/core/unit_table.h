@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace convert {
 
@@ -50,9 +51,9 @@ bool ReadUnitFile(UnitTable& table, std::string& stem, const std::filesystem::pa
 
 // Writes units 1..UnitCount with `widths` (index 1..N) as their column widths,
 // replacing "<stem>.VAL" (or a file whose name differs only in case) in one step: on
-// failure the old file stays as it was. False on failure; the caller shows
+// failure the old file stays as it was and the error says why; the caller shows
 // WriteErrorMessage.
-bool WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
+std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
                    const ColumnWidthList& widths);
 
 // The file's bytes as WriteUnitFile lays them out.

@@ -1,5 +1,7 @@
 #include "convert/core/working_area.h"
 
+#include <algorithm>
+
 namespace convert {
 
 std::string UnitExpression(const std::array<std::string, 4>& boxes)
@@ -27,6 +29,10 @@ std::string MarkedCellsText(int r1, int c1, int r2, int c2, const std::function<
     return text;
 }
 
-int ResultListTopRow(int rowCount) { return rowCount > kVisibleResultRows ? rowCount - kVisibleResultRows : 0; }
+int ResultListTopRow(int rowCount, int rowsThatFit)
+{
+    const int shown = std::max(1, std::min(kVisibleResultRows, rowsThatFit));
+    return rowCount > shown ? rowCount - shown : 0;
+}
 
 } // namespace convert

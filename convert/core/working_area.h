@@ -15,8 +15,9 @@ std::string UnitExpression(const std::array<std::string, 4>& boxes);
 // carriage return. A selection made upwards or leftwards walks nothing.
 std::string MarkedCellsText(int r1, int c1, int r2, int c2, const std::function<std::string(int, int)>& cell);
 
-// The result list keeps its last 8 rows in view.
+// The result list keeps its last 8 rows in view, or as many as fit when fewer do, so
+// that the newest row is always shown whole.
 constexpr int kVisibleResultRows = 8;
-int ResultListTopRow(int rowCount);
+int ResultListTopRow(int rowCount, int rowsThatFit);
 
 } // namespace convert

@@ -1,29 +1,29 @@
 #include "convert/dialogs/dialog_hooks.h"
 
 #include "convert/core/captions.h"
-#include "convert/main/main_menu.h"
-#include "platform/gui/dialogs.h"
-#include "platform/gui/text.h"
+#include "convert/dialogs/converter_context.h"
 
 namespace convert {
 namespace {
 
 // The dialogs come with later versions; until then the user is told so.
-void NotYetAvailable(MainMenu& main)
+void NotYetAvailable(ConverterContext& context, QWidget* parent)
 {
-    const MessageText message = NotYetAvailableMessage(main.CurrentLanguage);
-    platform::CurrentDialogs().MessageBox(&main, platform::FromAnsi(message.title), platform::FromAnsi(message.text),
-                                          platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    context.ShowMessage(parent, NotYetAvailableMessage(context.language), true);
 }
 
 } // namespace
 
-void OpenUnitDatabaseEditor(MainMenu& main) { NotYetAvailable(main); }
-void OpenCustomFileDialog(MainMenu& main) { NotYetAvailable(main); }
-void OpenTemperatureConverter(MainMenu& main) { NotYetAvailable(main); }
-void OpenPasswordDefinition(MainMenu& main) { NotYetAvailable(main); }
+void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
+void OpenCustomFileDialog(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
+void OpenTemperatureConverter(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
+void OpenPasswordDefinition(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
 
 // Until the password dialogs exist there is nothing to ask.
-void CheckIfPassword(MainMenu& main) { main.AccessGranted = true; }
+bool CheckIfPassword(ConverterContext& context, QWidget*)
+{
+    context.accessGranted = true;
+    return true;
+}
 
 } // namespace convert

@@ -1,17 +1,20 @@
 #pragma once
-// Entry points of the converter's dialogs. Each opens its dialog modally and returns
-// when it has closed; the main window then re-activates itself.
+// Entry points of the converter's dialogs. Each opens its dialog modally over `parent`
+// and returns when it has closed; the main window then re-activates itself.
+
+class QWidget;
 
 namespace convert {
 
-class MainMenu;
+class ConverterContext;
 
-void OpenUnitDatabaseEditor(MainMenu& main);
-void OpenCustomFileDialog(MainMenu& main);
-void OpenTemperatureConverter(MainMenu& main);
-void OpenPasswordDefinition(MainMenu& main);
+void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent);
+void OpenCustomFileDialog(ConverterContext& context, QWidget* parent);
+void OpenTemperatureConverter(ConverterContext& context, QWidget* parent);
+void OpenPasswordDefinition(ConverterContext& context, QWidget* parent);
 
-// The access check in front of the database functions; sets main.AccessGranted.
-void CheckIfPassword(MainMenu& main);
+// The access check in front of the database functions; sets context.accessGranted
+// and returns it.
+bool CheckIfPassword(ConverterContext& context, QWidget* parent);
 
 } // namespace convert

@@ -3,17 +3,20 @@
 #include "convert/main/main_menu.h"
 
 #include "convert/core/captions.h"
+#include "convert/core/categories.h"
 #include "convert/dialogs/dialog_hooks.h"
 #include "convert/main/tool_bar_pictures.h"
 #include "platform/core/text_trim.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/flex_grid.h"
 #include "platform/gui/guard.h"
+#include "platform/gui/menu_commands.h"
 #include "platform/gui/paint_box.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,6 +28,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
+#include <cstdio>
 
 namespace convert {
 
@@ -70,22 +74,25 @@ QLabel* BoldLabel(const QString& text, QWidget* parent, const QRect& geometry)
 } // namespace
 
 MainMenu::MainMenu(std::filesystem::path workFolder, std::filesystem::path programFolder)
-    : workFolder_(std::move(workFolder))
-    , programFolder_(std::move(programFolder))
-    , table_(std::make_unique<UnitTable>())
+    : context_(std::move(workFolder), std::move(programFolder))
 {
     setFont(platform::WindowFont(13));
-    settings_ = ReadSettings(workFolder_);
-    CurrentLanguage = LanguageFromCode(settings_.Language);
+    // The first start leaves an empty CONVERT.INI, which reads as German, no password
+    // and ten free slots.
+    if (const auto error = EnsureSettingsFile(context_.WorkFolder()))
+        std::fprintf(stderr, "convert: cannot create %s: %s\n", kSettingsFileName, error.message().c_str());
+    settings_ = ReadSettings(context_.WorkFolder());
+    context_.language = LanguageFromCode(settings_.Language);
+    context_.resetInputs = [this] { ResetButton_->click(); };
 
     CreateWorkingArea();
     CreateToolBar();
     CreateMenus();
     setWindowTitle(QStringLiteral("Mensuro - engineering unit converter"));
 
-    LoadCustomMenu();
+    LoadCustomMenu(settings_);
     ApplyLanguage();
-    FillTypeLists();
+    FillTypeLists(settings_);
     ExplainButton_->setEnabled(false);
 
     resize(TwipsPx(kWindowWidth), TwipsPx(kWindowHeight));
@@ -94,7 +101,7 @@ MainMenu::MainMenu(std::filesystem::path workFolder, std::filesystem::path progr
         move((screen->geometry().width() - width()) / 2, (screen->geometry().height() - height()) / 2);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, platform::Guarded([this] { ShowHelp(kWorkingAreaHelpTopic); }));
+    connect(help, &QShortcut::activated, this, platform::Guarded([this] { context_.ShowHelp(kWorkingAreaHelpTopic); }));
 }
 
 MainMenu::~MainMenu() = default;
@@ -227,7 +234,7 @@ void MainMenu::CreateToolBar()
     connect(Command1_[0], &QToolButton::clicked, this, platform::Guarded([this] { StartTemperatureConverter(); }));
     connect(Command1_[1], &QToolButton::clicked, this, platform::Guarded([this] {
                 SaveInputs();
-                ShowHelp(0);
+                context_.ShowHelp(0);
             }));
     connect(Command1_[2], &QToolButton::clicked, this, &QWidget::close);
 }
@@ -239,87 +246,70 @@ void MainMenu::CreateMenus()
     connect(Database_, &QMenu::aboutToShow, this, platform::Guarded([this] { SaveInputs(); }));
     for (std::size_t i = 0; i < categoryActions_.size(); ++i) {
         QAction* action = Database_->addAction(QString());
-        connect(action, &QAction::triggered, this, platform::Guarded([this, action] {
-                    OpenDatabase(StripAmpersand(platform::ToAnsi(action->text())), std::string());
-                }));
+        const std::string stem = kStandardCategories[i].stem;
+        platform::OnTriggered(action, this, [this, stem] { OpenDatabase(stem); });
         categoryActions_[i] = action;
     }
     OtherCustom_ = Database_->addMenu(QString());
-    connect(OtherCustom_, &QMenu::aboutToShow, this, platform::Guarded([this] {
-                for (int slot = 0; slot < 10; ++slot)
-                    if (!CustomFileStem(settings_, static_cast<std::size_t>(slot)).empty())
-                        return;
-                ShowMessage(NoCustomFilesMessage(CurrentLanguage), true);
-            }));
+    connect(OtherCustom_, &QMenu::aboutToShow, this, [this] {
+        for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
+            if (!CustomFileStem(settings_, slot).empty())
+                return;
+        platform::RunAfterMenusClose(this, [this] { ShowMessage(NoCustomFilesMessage(context_.language), true); });
+    });
     for (std::size_t i = 0; i < customFileActions_.size(); ++i) {
         QAction* action = OtherCustom_->addAction(QString());
-        connect(action, &QAction::triggered, this, platform::Guarded([this, action] {
-                    OpenDatabase("USER", std::string(platform::TrimRight(platform::ToAnsi(action->text()))));
-                }));
+        platform::OnTriggered(action, this, [this, action] { OpenDatabase(platform::ToAnsi(action->data().toString())); });
         customFileActions_[i] = action;
     }
     FileExit_ = File_->addAction(QString());
-    connect(FileExit_, &QAction::triggered, this, &QWidget::close);
+    platform::OnTriggered(FileExit_, this, [this] { close(); });
 
     Optionen_ = menuBar()->addMenu(QString());
     TempConvert_ = Optionen_->addAction(QString());
-    connect(TempConvert_, &QAction::triggered, this, platform::Guarded([this] { StartTemperatureConverter(); }));
-    // Commands that may change data files ask for the password first.
-    const auto guardedByPassword = [this](void (*open)(MainMenu&)) {
-        return platform::Guarded([this, open] {
-            CheckIfPassword(*this);
-            if (!AccessGranted)
-                return;
-            SaveInputs();
-            open(*this);
-            AfterDialog();
-        });
-    };
+    platform::OnTriggered(TempConvert_, this, [this] { StartTemperatureConverter(); });
     CustomNamesEdit_ = Optionen_->addAction(QString());
-    connect(CustomNamesEdit_, &QAction::triggered, this, guardedByPassword(&OpenCustomFileDialog));
+    platform::OnTriggered(CustomNamesEdit_, this, [this] { RunGuardedByPassword(&OpenCustomFileDialog); });
     Passwort_ = Optionen_->addAction(QString());
-    connect(Passwort_, &QAction::triggered, this, guardedByPassword(&OpenPasswordDefinition));
+    platform::OnTriggered(Passwort_, this, [this] { RunGuardedByPassword(&OpenPasswordDefinition); });
     Sprache_ = Optionen_->addMenu(QString());
     // Menu order English, German, French; the language codes are 1, 0, 2.
     for (const int code : {1, 0, 2}) {
         QAction* action = Sprache_->addAction(QString());
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, platform::Guarded([this, code] { SetLanguage(code); }));
+        platform::OnTriggered(action, this, [this, code] { SetLanguage(code); });
         languageActions_[static_cast<std::size_t>(code)] = action;
     }
     Optionen_->addSeparator();
     const auto otherHelp = [this](const char* file) {
-        return platform::Guarded([this, file] {
-            const QString current = HelpFile;
-            HelpFile = QString::fromLatin1(file);
+        return [this, file] {
             SaveInputs();
-            ShowHelp(0);
-            HelpFile = current;
-        });
+            context_.ShowHelp(file, 0);
+        };
     };
     Constants_ = Optionen_->addAction(QString());
-    connect(Constants_, &QAction::triggered, this, otherHelp("constant.hlp"));
+    platform::OnTriggered(Constants_, this, otherHelp("constant.hlp"));
     Geometry_ = Optionen_->addAction(QString());
-    connect(Geometry_, &QAction::triggered, this, otherHelp("geometry.hlp"));
+    platform::OnTriggered(Geometry_, this, otherHelp("geometry.hlp"));
 
     Help_ = menuBar()->addMenu(QString());
     connect(Help_, &QMenu::aboutToShow, this, platform::Guarded([this] { SaveInputs(); }));
     HelpIndex_ = Help_->addAction(QString());
-    connect(HelpIndex_, &QAction::triggered, this, platform::Guarded([this] {
-                SaveInputs();
-                ShowHelp(0);
-            }));
+    platform::OnTriggered(HelpIndex_, this, [this] {
+        SaveInputs();
+        context_.ShowHelp(0);
+    });
     HelpAbout_ = Help_->addAction(QString());
-    connect(HelpAbout_, &QAction::triggered, this, platform::Guarded([this] {
-                SaveInputs();
-                platform::CurrentDialogs().MessageBox(
-                    this, HelpAbout_->text().remove(QLatin1Char('&')),
-                    QStringLiteral("Mensuro\n\nEngineering unit converter: length, area, volume, mass, force, "
-                                   "pressure, density, energy, power, temperature, viscosity, time and your "
-                                   "own categories.\n\nFree software under the GNU General Public License, "
-                                   "version 3 or later."),
-                    platform::MessageIcon::Information, platform::MessageButtons::Ok);
-            }));
+    platform::OnTriggered(HelpAbout_, this, [this] {
+        SaveInputs();
+        platform::CurrentDialogs().MessageBox(
+            this, HelpAbout_->text().remove(QLatin1Char('&')),
+            QStringLiteral("Mensuro\n\nEngineering unit converter: length, area, volume, mass, force, "
+                           "pressure, density, energy, power, temperature, viscosity, time and your "
+                           "own categories.\n\nFree software under the GNU General Public License, "
+                           "version 3 or later."),
+            platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    });
 }
 
 QAction* MainMenu::LanguageAction(Language language) const
@@ -327,22 +317,29 @@ QAction* MainMenu::LanguageAction(Language language) const
     return languageActions_.at(static_cast<std::size_t>(language));
 }
 
-void MainMenu::OpenDatabase(const std::string& category, const std::string& dataFile)
+// Commands that may change data files ask for the password first.
+void MainMenu::RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*))
 {
-    CheckIfPassword(*this);
-    if (!AccessGranted)
+    if (!CheckIfPassword(context_, this))
         return;
-    CurrentCategory = category;
-    if (!dataFile.empty() || category == "USER")
-        CurrentDataFile = dataFile;
-    OpenUnitDatabaseEditor(*this);
+    SaveInputs();
+    open(context_, this);
+    AfterDialog();
+}
+
+void MainMenu::OpenDatabase(const std::string& stem)
+{
+    if (!CheckIfPassword(context_, this))
+        return;
+    context_.category = stem;
+    OpenUnitDatabaseEditor(context_, this);
     AfterDialog();
 }
 
 void MainMenu::StartTemperatureConverter()
 {
     SaveInputs();
-    OpenTemperatureConverter(*this);
+    OpenTemperatureConverter(context_, this);
     ExplainButton_->setEnabled(false);
     AfterDialog();
 }
@@ -352,9 +349,8 @@ void MainMenu::AfterDialog() { Activate(); }
 
 void MainMenu::ApplyLanguage()
 {
-    const Language l = CurrentLanguage;
+    const Language l = context_.language;
     const auto text = [l](Caption caption) { return platform::FromAnsi(CaptionText(caption, l)); };
-    HelpFile = QString::fromStdString(HelpFileName(l));
     Command1_[0]->setToolTip(text(Caption::TipTemperature));
     Command1_[1]->setToolTip(text(Caption::TipHelp));
     Command1_[2]->setToolTip(text(Caption::TipExit));
@@ -370,7 +366,7 @@ void MainMenu::ApplyLanguage()
     File_->setTitle(text(Caption::File));
     Database_->setTitle(text(Caption::Database));
     for (std::size_t i = 0; i < categoryActions_.size(); ++i)
-        categoryActions_[i]->setText(text(kCategoryCaptions[i]));
+        categoryActions_[i]->setText(platform::FromAnsi(CategoryCaption(kStandardCategories[i], l)));
     OtherCustom_->setTitle(text(Caption::OtherCustom));
     FileExit_->setText(text(Caption::FileExit));
     Optionen_->setTitle(text(Caption::Options));
@@ -393,77 +389,80 @@ void MainMenu::ApplyLanguage()
 
 QString MainMenu::StatusNotice() const { return PictureStatus_->text(); }
 
-void MainMenu::FillTypeLists()
+// Items show the category's name and carry its stem.
+void MainMenu::FillTypeLists(const SettingsRecord& settings)
 {
     for (int j = 1; j <= 4; ++j) {
         QComboBox* type = TypeIn(j);
         type->clear();
-        for (const Caption caption : kCategoryCaptions)
-            type->addItem(platform::FromAnsi(StripAmpersand(CaptionText(caption, CurrentLanguage))));
-        AddCustomTypes(j);
+        for (const StandardCategory& category : kStandardCategories)
+            type->addItem(platform::FromAnsi(CategoryDisplayName(category.stem, context_.language)),
+                          QString::fromLatin1(category.stem));
+        AddCustomTypes(j, settings);
         type->setCurrentIndex(-1);
     }
 }
 
-void MainMenu::AddCustomTypes(int j)
+void MainMenu::AddCustomTypes(int j, const SettingsRecord& settings)
 {
-    settings_ = ReadSettings(workFolder_);
-    for (std::size_t slot = 0; slot < settings_.CustomFiles.size(); ++slot)
-        if (const std::string stem = CustomFileStem(settings_, slot); !stem.empty())
-            TypeIn(j)->addItem(platform::FromAnsi(stem));
+    for (std::size_t slot = 0; slot < settings.CustomFiles.size(); ++slot)
+        if (const std::string stem = CustomFileStem(settings, slot); !stem.empty())
+            TypeIn(j)->addItem(platform::FromAnsi(stem), platform::FromAnsi(stem));
 }
 
 // Free slots are hidden; the menu keeps its ten entries.
-void MainMenu::LoadCustomMenu()
+void MainMenu::LoadCustomMenu(const SettingsRecord& settings)
 {
-    settings_ = ReadSettings(workFolder_);
     for (std::size_t slot = 0; slot < customFileActions_.size(); ++slot) {
-        const std::string stem = CustomFileStem(settings_, slot);
-        customFileActions_[slot]->setText(platform::FromAnsi(stem));
-        customFileActions_[slot]->setVisible(!stem.empty());
+        const QString stem = platform::FromAnsi(CustomFileStem(settings, slot));
+        customFileActions_[slot]->setText(stem);
+        customFileActions_[slot]->setData(stem);
+        customFileActions_[slot]->setVisible(!stem.isEmpty());
     }
 }
 
 void MainMenu::SetLanguage(int code)
 {
-    CurrentLanguage = LanguageFromCode(code);
-    settings_ = ReadSettings(workFolder_);
-    settings_.Language = static_cast<std::int16_t>(CurrentLanguage);
-    if (!WriteSettings(settings_, workFolder_))
-        ShowMessage(WriteErrorMessage(CurrentLanguage));
+    context_.language = LanguageFromCode(code);
+    settings_ = ReadSettings(context_.WorkFolder());
+    settings_.Language = static_cast<std::int16_t>(context_.language);
+    if (const auto error = WriteSettings(settings_, context_.WorkFolder()))
+        context_.ShowWriteError(this, error);
     ApplyLanguage();
-    FillTypeLists();
+    FillTypeLists(settings_);
     ClearInputs();
 }
 
 void MainMenu::SaveInputs()
 {
     for (int j = 1; j <= 4; ++j)
-        SavedTypes[static_cast<std::size_t>(j - 1)] = TypeText(j);
+        savedTypes_[static_cast<std::size_t>(j - 1)] = TypeStem(j);
 }
+
+std::string MainMenu::TypeStem(int j) const { return platform::ToAnsi(TypeIn(j)->currentData().toString()); }
 
 void MainMenu::Activate()
 {
-    LoadCustomMenu();
+    settings_ = ReadSettings(context_.WorkFolder());
+    LoadCustomMenu(settings_);
     ApplyLanguage();
-    FillTypeLists();
+    FillTypeLists(settings_);
     ExplainButton_->setEnabled(false);
     for (int j = 1; j <= 4; ++j)
-        TypeIn(j)->setCurrentIndex(TypeIn(j)->findText(platform::FromAnsi(SavedTypes[static_cast<std::size_t>(j - 1)])));
-}
-
-void MainMenu::ShowHelp(int topic)
-{
-    platform::CurrentDialogs().ShowHelp(QString::fromStdString((programFolder_ / HelpFile.toStdString()).string()),
-                                        topic);
+        TypeIn(j)->setCurrentIndex(
+            TypeIn(j)->findData(platform::FromAnsi(savedTypes_[static_cast<std::size_t>(j - 1)])));
 }
 
 void MainMenu::ShowMessage(const MessageText& message, bool information)
 {
-    platform::CurrentDialogs().MessageBox(this, platform::FromAnsi(message.title), platform::FromAnsi(message.text),
-                                          information ? platform::MessageIcon::Information
-                                                      : platform::MessageIcon::Warning,
-                                          platform::MessageButtons::Ok);
+    context_.ShowMessage(this, message, information);
+}
+
+// Closing ends the program at once, help windows and all; nothing needs saving.
+void MainMenu::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    emit closed();
 }
 
 void MainMenu::resizeEvent(QResizeEvent* event)

@@ -1,12 +1,11 @@
 #pragma once
 #include "convert/core/messages.h"
 #include "convert/core/settings.h"
-#include "convert/core/unit_table.h"
+#include "convert/dialogs/converter_context.h"
 
 #include <QMainWindow>
 #include <array>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 class QAction;
@@ -32,14 +31,9 @@ public:
     MainMenu(std::filesystem::path workFolder, std::filesystem::path programFolder);
     ~MainMenu() override;
 
-    const std::filesystem::path& WorkFolder() const { return workFolder_; }
-    Language CurrentLanguage = Language::German;
-    QString HelpFile; // a file name without folder, as the help engine takes it
-    std::string CurrentCategory;
-    std::string CurrentDataFile;
-    bool AccessGranted = false;
-    std::array<std::string, 4> SavedTypes;
-    UnitTable& Table() { return *table_; }
+    // What the dialogs share with this window: language, category, table, help.
+    ConverterContext& Context() { return context_; }
+    const ConverterContext& Context() const { return context_; }
 
     // Conversion area (main_menu_conversion.cpp); rows j are 1..4.
     void TypeInClick(int j);
@@ -56,15 +50,15 @@ public:
     void ClearInputs();
     void ExplainClick();
 
-    // Window frame (main_menu.cpp).
+    // Window frame (main_menu.cpp). CONVERT.INI is read once per activation and the
+    // record handed on.
     void ApplyLanguage();
-    void FillTypeLists();
-    void AddCustomTypes(int j);
-    void LoadCustomMenu();
+    void FillTypeLists(const SettingsRecord& settings);
+    void AddCustomTypes(int j, const SettingsRecord& settings);
+    void LoadCustomMenu(const SettingsRecord& settings);
     void SetLanguage(int code);
     void SaveInputs();
     void Activate();
-    void ShowHelp(int topic);
 
     // Controls, for the dialogs and the tests.
     QLineEdit* ValueInBox() const { return ValueInBox_; }
@@ -82,12 +76,19 @@ public:
     bool ListEmpty() const { return listEmpty_; }
     QAction* LanguageAction(Language language) const;
     QAction* CategoryAction(int index) const { return categoryActions_.at(static_cast<std::size_t>(index)); }
+    QAction* ExitAction() const { return FileExit_; }
     QAction* CustomFileAction(int slot) const { return customFileActions_.at(static_cast<std::size_t>(slot)); }
     QMenu* OtherCustomMenu() const { return OtherCustom_; }
     QString StatusNotice() const;
+    // The stem of the category chosen in type box j; empty when none is.
+    std::string TypeStem(int j) const;
+
+signals:
+    void closed(); // the program ends with its main window
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -95,22 +96,22 @@ private:
     void CreateToolBar();
     void CreateMenus();
     void ShowMessage(const MessageText& message, bool information = false);
-    void OpenDatabase(const std::string& category, const std::string& dataFile);
+    void OpenDatabase(const std::string& stem);
+    void RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*));
     void StartTemperatureConverter();
     void AfterDialog();
     void SetExplain(const QComboBox* box, int j);
     void DeselectUnitBoxesExcept(const QComboBox* keep);
-    std::string TypeText(int j) const;
     std::string UnitText(const QComboBox* box) const;
     void AppendResultRow();
+    void ScrollToNewestResult();
 
-    std::filesystem::path workFolder_;
-    std::filesystem::path programFolder_;
-    std::unique_ptr<UnitTable> table_;
-    SettingsRecord settings_;
+    ConverterContext context_;
+    SettingsRecord settings_; // as read last
+    std::array<std::string, 4> savedTypes_; // stems of the type boxes, kept across dialogs
     bool listEmpty_ = true;
     std::string explainUnit_;
-    std::string explainCategory_;
+    std::string explainStem_;
 
     QWidget* PictureBig_ = nullptr;
     QLabel* PictureStatus_ = nullptr;

@@ -19,19 +19,20 @@
 
 namespace convert {
 
-std::string MainMenu::TypeText(int j) const { return platform::ToAnsi(TypeIn(j)->currentText()); }
-
 std::string MainMenu::UnitText(const QComboBox* box) const { return platform::ToAnsi(box->currentText()); }
 
+// A file that is missing or damaged is said at once, not only at Calculate.
 void MainMenu::TypeInClick(int j)
 {
-    CurrentCategory = TypeText(j);
-    CurrentDataFile = StemForCategory(CurrentCategory);
-    ReadUnitFile(Table(), CurrentDataFile, workFolder_);
+    context_.category = TypeStem(j);
+    UnitTable& table = context_.Table();
+    const bool read = ReadUnitFile(table, context_.category, context_.WorkFolder());
     UnitIn(j)->clear();
     UnitOut(j)->clear();
-    for (int i = 1; i <= Table().UnitCount; ++i) {
-        const QString name = platform::FromAnsi(Table().UnitNames[static_cast<std::size_t>(i)]);
+    if (!read)
+        ShowMessage(UnreadableUnitFileMessage(context_.language, context_.category + kUnitFileExtension));
+    for (int i = 1; i <= table.UnitCount; ++i) {
+        const QString name = platform::FromAnsi(table.UnitNames[static_cast<std::size_t>(i)]);
         UnitIn(j)->addItem(name);
         UnitOut(j)->addItem(name);
     }
@@ -57,7 +58,7 @@ void MainMenu::SetExplain(const QComboBox* box, int j)
 {
     box->lineEdit()->selectAll();
     explainUnit_ = UnitText(box);
-    explainCategory_ = TypeText(j);
+    explainStem_ = TypeStem(j);
     ExplainButton_->setEnabled(true);
 }
 
@@ -115,27 +116,28 @@ void MainMenu::CalculateClick()
         const std::string input = UnitText(UnitIn(j));
         if (input.empty())
             continue;
-        const std::string category = TypeText(j);
-        const RowResolution row = ResolveRow(Table(), workFolder_, category, input, UnitText(UnitOut(j)));
+        const std::string stem = TypeStem(j);
+        const RowResolution row = ResolveRow(context_.Table(), context_.WorkFolder(), stem, input, UnitText(UnitOut(j)));
         switch (row.problem) {
         case RowResolution::Problem::None:
             rows[static_cast<std::size_t>(j - 1)] = {true, row.factor};
             continue;
         case RowResolution::Problem::UnreadableFile:
-            ShowMessage(UnreadableUnitFileMessage(CurrentLanguage, row.fileName));
+            ShowMessage(UnreadableUnitFileMessage(context_.language, row.fileName));
             return;
         case RowResolution::Problem::MissingOutputUnit:
-            ShowMessage(MissingOutputUnitMessage(CurrentLanguage, j));
+            ShowMessage(MissingOutputUnitMessage(context_.language, j));
             return;
         case RowResolution::Problem::UnknownUnit:
-            ShowMessage(UnknownUnitMessage(CurrentLanguage, row.unknownUnit, category));
+            ShowMessage(UnknownUnitMessage(context_.language, row.unknownUnit,
+                                           CategoryDisplayName(stem, context_.language)));
             return;
         }
     }
     const double value = TextToNumber(CommaToPoint(platform::ToAnsi(ValueInBox_->text())));
     const auto result = ConvertValue(value, rows);
     if (!result) {
-        ShowMessage(CalculationErrorMessage(CurrentLanguage));
+        ShowMessage(CalculationErrorMessage(context_.language));
         return;
     }
     ValueOutLabel_->setText(platform::FromAnsi(FormatNumber(*result, platform::DecimalSeparator())));
@@ -162,7 +164,13 @@ void MainMenu::AppendResultRow()
     Grid1_->show();
     CopyMarkedButton_->show();
     ClearListButton_->show();
-    for (int top = ResultListTopRow(Grid1_->Rows()); top >= 0; --top)
+    ScrollToNewestResult();
+}
+
+// The grid may fit fewer rows than the list keeps in view; the newest row shows whole.
+void MainMenu::ScrollToNewestResult()
+{
+    for (int top = ResultListTopRow(Grid1_->Rows(), Grid1_->RowsThatFit()); top >= 0; --top)
         if (Grid1_->SetTopRow(top))
             break;
 }
@@ -200,14 +208,13 @@ void MainMenu::ClearInputs()
 
 void MainMenu::ExplainClick()
 {
-    CurrentCategory = explainCategory_;
-    CurrentDataFile = StemForCategory(explainCategory_);
-    const std::string text = ExplainText(Table(), workFolder_, explainCategory_, explainUnit_);
+    context_.category = explainStem_;
+    const std::string text = ExplainText(context_.Table(), context_.WorkFolder(), explainStem_, explainUnit_);
     platform::CurrentDialogs().MessageBox(this, QStringLiteral("Message"), platform::FromAnsi(text),
                                           platform::MessageIcon::Information, platform::MessageButtons::Ok);
     ExplainButton_->setEnabled(false);
     explainUnit_.clear();
-    explainCategory_.clear();
+    explainStem_.clear();
 }
 
 } // namespace convert

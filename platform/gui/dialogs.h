@@ -1,8 +1,10 @@
 #pragma once
-// The one seam for everything modal: message boxes, modal windows of the programs and
-// the help viewer. Programs use QtDialogs; tests install ScriptedDialogs, which
+// The one seam for everything modal: message boxes, input boxes, the file-open and
+// colour choosers, modal windows of the programs and the help viewer. Programs use QtDialogs; tests install ScriptedDialogs, which
 // records what would have been shown and answers at once, so no test waits on a window.
+#include <QColor>
 #include <QString>
+#include <optional>
 
 class QDialog;
 class QMenu;
@@ -28,6 +30,15 @@ public:
     virtual void ShowHelp(const QString& helpFile, int topic) = 0;
     // Opens a popup menu at a screen position and runs the chosen item.
     virtual void PopupMenu(QMenu& menu, const QPoint& at) = 0;
+    // An existing file chosen by the user; nullopt when cancelled. `filter` as Qt
+    // writes it: "Unit data files (*.VAL)".
+    virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                                                const QString& filter) = 0;
+    // A colour chosen by the user, starting from `initial`; nullopt when cancelled.
+    virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
+    // One line of text; nullopt when cancelled.
+    virtual std::optional<QString> InputBox(QWidget* parent, const QString& title, const QString& prompt,
+                                            const QString& initial) = 0;
 };
 
 // The implementation in use; QtDialogs until another is installed.

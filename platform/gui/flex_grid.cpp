@@ -68,6 +68,11 @@ void FlexGrid::SetSelection(int row, int col, int rowSel, int colSel)
                      true);
 }
 
+int FlexGrid::RowsThatFit() const
+{
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
 int FlexGrid::TopRow() const { return verticalScrollBar()->value(); }
 
 bool FlexGrid::SetTopRow(int row)

@@ -26,6 +26,8 @@ public:
     void SetSelection(int row, int col, int rowSel, int colSel);
 
     int TopRow() const;
+    // How many whole rows the grid shows at its present height.
+    int RowsThatFit() const;
     // False when the grid cannot scroll that far.
     bool SetTopRow(int row);
 

@@ -2,7 +2,11 @@
 
 #include "platform/gui/help_viewer.h"
 
+#include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -54,6 +58,33 @@ MessageResult QtDialogs::MessageBox(QWidget* parent, const QString& title, const
 int QtDialogs::ShowModal(QDialog& dialog) { return dialog.exec(); }
 
 void QtDialogs::PopupMenu(QMenu& menu, const QPoint& at) { menu.exec(at); }
+
+std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                                               const QString& filter)
+{
+    const QString file = QFileDialog::getOpenFileName(parent, title, folder, filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+std::optional<QColor> QtDialogs::ChooseColor(QWidget* parent, const QColor& initial)
+{
+    const QColor color = QColorDialog::getColor(initial, parent);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+std::optional<QString> QtDialogs::InputBox(QWidget* parent, const QString& title, const QString& prompt,
+                                           const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
 
 void QtDialogs::ShowHelp(const QString& helpFile, int topic) { HelpViewer::Instance().ShowTopic(helpFile, topic); }
 

@@ -10,6 +10,11 @@ public:
     int ShowModal(QDialog& dialog) override;
     void ShowHelp(const QString& helpFile, int topic) override;
     void PopupMenu(QMenu& menu, const QPoint& at) override;
+    std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                                        const QString& filter) override;
+    std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<QString> InputBox(QWidget* parent, const QString& title, const QString& prompt,
+                                    const QString& initial) override;
 };
 
 } // namespace platform

@@ -138,6 +138,8 @@ TEST_F(MainWindowCommandsTest, TrendsGiveDepthsAndNoneFlattens)
 TEST_F(MainWindowCommandsTest, CommandsOpenTheirWindows)
 {
     Start();
+    for (int i = 0; i < 4; ++i)
+        dialogs.OnModal([](QDialog&) { return 0; });
     Main().ToolButtonAt(0)->click();
     Main().Action(Command::FindElement)->trigger();
     Main().Action(Command::SetTemperature)->trigger();

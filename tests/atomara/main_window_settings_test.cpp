@@ -146,6 +146,7 @@ TEST_F(MainWindowSettingsTest, DamagedValuesFallBackOrAreReported)
 
     // A temperature written with another decimal separator stops the rest of the start-up settings.
     WriteSettings("[Settings]\r\nTemperature=310,50\r\nNaming Scheme=2\r\nSaveINI=0\r\n");
+    dialogs.ExpectMessages();
     Start();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "'310,50' is not a valid floating point value");
@@ -158,6 +159,7 @@ TEST_F(MainWindowSettingsTest, DamagedValuesFallBackOrAreReported)
 TEST_F(MainWindowSettingsTest, MissingWallpaperIsReportedAndSkipsTheNamingScheme)
 {
     WriteSettings("[Settings]\r\nBackground=/nowhere/paper.bmp\r\nNaming Scheme=3\r\n");
+    dialogs.ExpectMessages();
     Start();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Cannot open file /nowhere/paper.bmp");
@@ -169,6 +171,7 @@ TEST_F(MainWindowSettingsTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
     Start();
     std::filesystem::remove(settingsFolder.Path() / "atomara.ini");
     std::filesystem::create_directory(settingsFolder.Path() / "atomara.ini"); // cannot be replaced by a file
+    dialogs.ExpectMessages(2);
     Main().Action(Command::SaveConfigNow)->trigger();
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().text,

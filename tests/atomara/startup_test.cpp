@@ -58,6 +58,7 @@ protected:
 
 TEST_F(StartupTest, FirstStartShowsTheNoticeAndCreatesEveryWindow)
 {
+    dialogs.OnModal([](QDialog&) { return 0; });
     const auto windows = Start();
     ASSERT_TRUE(windows);
     EXPECT_EQ(platform::ApplicationTitle(), "Atomara");
@@ -91,6 +92,7 @@ TEST_F(StartupTest, NonSilverDesktopWarnsOnceAndOffersTheOptions)
         startupFlagSeen = static_cast<TfrmOptions&>(options).StartupFlag;
         return 0;
     });
+    dialogs.ExpectMessages();
     Start();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "Colors - Atomara");
@@ -104,6 +106,7 @@ TEST_F(StartupTest, NonSilverDesktopWarnsOnceAndOffersTheOptions)
 
 TEST_F(StartupTest, SecondStartAsksNothing)
 {
+    dialogs.OnModal([](QDialog&) { return 0; });
     Start();
     ScriptedDialogs second;
     platform::ScopedDialogs again(second);
@@ -118,6 +121,7 @@ TEST_F(StartupTest, SecondStartAsksNothing)
 TEST_F(StartupTest, MissingDataFileIsReportedAndNothingIsShown)
 {
     std::filesystem::remove(programFolder.Path() / "atomara.bkp");
+    dialogs.ExpectMessages();
     EXPECT_FALSE(Start());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "Atomara");
@@ -134,6 +138,8 @@ TEST_F(StartupTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
     options.location.programFolder = programFolder.Path();
     options.location.settingsArgument = notAFolder.string();
     options.splashIntervalMs = 1;
+    dialogs.OnModal([](QDialog&) { return 0; }); // the first-run notice
+    dialogs.ExpectMessages(2);                   // its key and the colour key cannot be written
     const auto windows = StartAtomara(options);
     ASSERT_TRUE(windows);
     ASSERT_FALSE(dialogs.messages.empty());

@@ -42,16 +42,15 @@ TEST(ConvertValue, KilometresPerHourFromTheStandardFiles)
 {
     // As Calculate does it: every used row reads its category's file afresh.
     UnitTable table;
-    const auto factor = [&](const std::string& category, const char* in, const char* out) {
-        std::string stem = StemForCategory(platform::Utf8ToAnsi(category));
+    const auto factor = [&](std::string stem, const char* in, const char* out) {
         EXPECT_TRUE(ReadUnitFile(table, stem, CONVERT_DATA_DIR)) << stem;
         return ConversionRow{true, LookUpFactor(table, in, out)};
     };
-    const auto result = ConvertValue(36, {factor("Länge", "km", "m"), {}, factor("Time", "h", "s"), {}});
+    const auto result = ConvertValue(36, {factor("Length", "km", "m"), {}, factor("Time", "h", "s"), {}});
     ASSERT_TRUE(result);
     EXPECT_EQ(FormatNumber(*result, ','), "10");
 
-    const auto missing = ConvertValue(1, {factor("Length", "km", "parsec"), {}, {}, {}});
+    const auto missing = ConvertValue(1, {factor("Length", "km", "zz"), {}, {}, {}});
     EXPECT_EQ(missing, std::nullopt);
 }
 
@@ -64,9 +63,8 @@ TEST(ResolveRow, NamesWhatKeepsARowFromConverting)
     struct Case { const char* category; const char* input; const char* output; Problem problem; const char* detail; };
     const Case cases[] = {
         {"Length", "km", "m", Problem::None, ""},
-        {"L\xE4nge", "km", "m", Problem::None, ""},
         {"Length", "kmh", "m", Problem::UnknownUnit, "kmh"},
-        {"Length", "km", "parsec", Problem::UnknownUnit, "parsec"},
+        {"Length", "km", "zz", Problem::UnknownUnit, "zz"},
         {"Length", "km", "", Problem::MissingOutputUnit, ""},
         {"Time", "h", "s", Problem::UnreadableFile, "Time.VAL"},
         {"", "km", "m", Problem::UnknownUnit, "km"},

@@ -40,44 +40,26 @@ TEST(CheckDosName, FirstRuleThatAppliesDecides)
         EXPECT_EQ(CheckDosName(c.stem), c.result) << c.stem;
 }
 
-TEST(CategoryFileName, EveryNameOfEveryLanguageExactly)
+TEST(Categories, StandardStemsAreReservedInAnyCase)
 {
-    struct Case { const char* name; const char* stem; }; // names in UTF-8 here
-    const Case cases[] = {
-        {"Länge", "Length"}, {"Length", "Length"}, {"Longueur", "Length"},
-        {"Fläche", "Area"}, {"Area", "Area"}, {"Surface", "Area"},
-        {"Volumen", "Volume"}, {"Volume", "Volume"},
-        {"Masse", "Mass"}, {"Mass", "Mass"},
-        {"Kraft", "Force"}, {"Force", "Force"},
-        {"Druck", "Pressure"}, {"Pressure", "Pressure"}, {"Pression", "Pressure"},
-        {"Dichte", "Density"}, {"Density", "Density"}, {"Densité", "Density"},
-        {"Energie", "Energy"}, {"Energy", "Energy"},
-        {"Leistung", "Power"}, {"Power", "Power"}, {"Puissance", "Power"},
-        {"Temperatur", "Temperat"}, {"Temperature", "Temperat"}, {"Température", "Temperat"},
-        {"Dynamische Viskosität", "DynVisc"}, {"Dynamic viscosity", "DynVisc"},
-        {"Viscosité dynamique", "DynVisc"},
-        {"Kinematische Viskosität", "KinVisc"}, {"Kinematic viscosity", "KinVisc"},
-        {"Viscosité cinématique", "KinVisc"},
-        {"Zeit", "Time"}, {"Time", "Time"}, {"Temps", "Time"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CategoryFileName(platform::Utf8ToAnsi(c.name)), c.stem) << c.name;
-
-    for (const char* other : {"länge", "Laenge", "Length ", "&Length", "Temperat", "USER", "Myunits",
-                              "Länge" /* UTF-8, not ANSI */})
-        EXPECT_EQ(CategoryFileName(other), std::nullopt) << other;
-    EXPECT_EQ(StemForCategory(platform::Utf8ToAnsi("Zeit")), "Time");
-    EXPECT_EQ(StemForCategory("Myunits"), "Myunits");
-}
-
-TEST(CategoryFileName, StandardStemsAreReservedInAnyCase)
-{
-    for (const char* stem : kCategoryStems)
-        EXPECT_TRUE(IsReservedStem(stem)) << stem;
+    for (const auto& category : kStandardCategories)
+        EXPECT_TRUE(IsReservedStem(category.stem)) << category.stem;
     for (const char* stem : {"length", "kinvisc", "TIME"})
         EXPECT_TRUE(IsReservedStem(stem)) << stem;
-    for (const char* stem : {"Temperature", "Length1", "Myunits", ""})
+    // Captions of other languages are not stems: a custom file may be called so.
+    for (const char* stem : {"Temperature", "Length1", "Myunits", "Masse", "Zeit", "Temps", ""})
         EXPECT_FALSE(IsReservedStem(stem)) << stem;
+}
+
+TEST(Categories, DisplayNamesFollowTheLanguageAndKeepCustomStems)
+{
+    EXPECT_EQ(CategoryDisplayName("Length", Language::German), "L\xE4nge");
+    EXPECT_EQ(CategoryDisplayName("Pressure", Language::German), "Druck");
+    EXPECT_EQ(CategoryDisplayName("Temperat", Language::French), "Temp\xE9rature");
+    EXPECT_EQ(CategoryDisplayName("Time", Language::English), "Time");
+    EXPECT_EQ(CategoryDisplayName("Masse", Language::German), "Masse"); // a custom file
+    EXPECT_EQ(FindStandardCategory("Masse"), nullptr);
+    EXPECT_EQ(CategoryCaption(*FindStandardCategory("Pressure"), Language::German), "Dr&uck");
 }
 
 TEST(FileNames, FileTestsIgnoreCaseAndFolders)

@@ -40,7 +40,21 @@ protected:
         return *window;
     }
 
-    void English() { window->LanguageAction(Language::English)->trigger(); }
+    // Menu commands run from the event loop, once the menu has closed.
+    static void Trigger(QAction* action)
+    {
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+    void English() { Trigger(window->LanguageAction(Language::English)); }
+
+    // Whether row `row` of the result list is shown whole.
+    bool RowFullyVisible(int row) const
+    {
+        platform::FlexGrid* grid = window->Grid1();
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        return cell.isValid() && grid->viewport()->rect().contains(cell);
+    }
 
     void Choose(int j, const QString& category, const QString& input, const QString& output)
     {
@@ -104,17 +118,25 @@ TEST_F(MainMenuTest, CommaValueAndLocaleSeparator)
     EXPECT_EQ(window->ValueOutLabel()->text(), "2,5e-003");
 }
 
-TEST_F(MainMenuTest, NinthResultScrollsAndClearListHides)
+TEST_F(MainMenuTest, NewestResultIsAlwaysShownWhole)
 {
     Start();
     Choose(1, QString::fromUtf8("Länge"), "km", "m");
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= 12; ++i) {
         window->ValueInBox()->setText(QString::number(i));
         window->CalculateButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(RowFullyVisible(i - 1)) << "result " << i;
     }
-    EXPECT_EQ(window->Grid1()->Rows(), 9);
-    EXPECT_EQ(window->Grid1()->TopRow(), 1);
     EXPECT_EQ(window->Grid1()->TextMatrix(8, 3), "9000");
+    window->resize(window->width(), window->height() + 400);
+    window->CalculateButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(RowFullyVisible(12));
+    window->resize(window->width(), window->minimumHeight());
+    window->CalculateButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(RowFullyVisible(13));
 
     window->ClearListButton()->click();
     EXPECT_FALSE(window->Grid1()->isVisible());
@@ -145,6 +167,7 @@ TEST_F(MainMenuTest, RowsThatCannotBeResolvedAreReportedAndAddNothing)
     English();
     Choose(1, "Length", "km", "m");
     window->UnitIn(1)->setEditText("kmh");
+    dialogs.ExpectMessages(3);
     window->CalculateButton()->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "There is no unit \"kmh\" in \"Length\".");
@@ -171,9 +194,11 @@ TEST_F(MainMenuTest, FirstStartIsGermanAndLeavesAnEmptySettingsFile)
     EXPECT_EQ(window->LanguageAction(Language::German)->isChecked(), true);
     EXPECT_EQ(std::filesystem::file_size(work.Path() / "CONVERT.INI"), 0u);
     EXPECT_EQ(window->TypeIn(1)->count(), 13);
-    EXPECT_EQ(window->HelpFile, "convger.hlp");
+    EXPECT_EQ(window->Context().HelpFile(), "convger.hlp");
 
+    dialogs.ExpectMessages();
     emit window->OtherCustomMenu()->aboutToShow();
+    QCoreApplication::processEvents(); // the box waits until the menus have closed
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "Mitteilung");
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("Keine benutzerdefinierten Daten vorhanden."));
@@ -185,7 +210,7 @@ TEST_F(MainMenuTest, LanguageSwitchStoresOnlyTheLanguage)
     record.Language = 0;
     record.Password = std::string("\x01\x02secret", 8) + std::string(12, ' ');
     record.CustomFiles[3] = "Myunits     ";
-    ASSERT_TRUE(WriteSettings(record, work.Path()));
+    ASSERT_FALSE(WriteSettings(record, work.Path()));
     const std::string before = work.Read("CONVERT.INI");
     Start();
     Choose(1, QString::fromUtf8("Länge"), "km", "m");
@@ -208,8 +233,8 @@ TEST_F(MainMenuTest, LanguageSwitchStoresOnlyTheLanguage)
     window.reset();
 
     Start();
-    EXPECT_EQ(window->CurrentLanguage, Language::English);
-    EXPECT_EQ(window->HelpFile, "conveng.hlp");
+    EXPECT_EQ(window->Context().language, Language::English);
+    EXPECT_EQ(window->Context().HelpFile(), "conveng.hlp");
 }
 
 TEST_F(MainMenuTest, ExplainAbbreviationInEnglish)
@@ -219,6 +244,7 @@ TEST_F(MainMenuTest, ExplainAbbreviationInEnglish)
     Choose(1, "Length", "km", "m");
     window->UnitInClick(1);
     EXPECT_TRUE(window->ExplainButton()->isEnabled());
+    dialogs.ExpectMessages();
     window->ExplainButton()->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "Message");
@@ -253,4 +279,69 @@ TEST_F(MainMenuTest, TypedUnitsAreTakenAsTyped)
     EXPECT_EQ(window->UnitOut(1)->currentText(), "m");
     window->CalculateButton()->click();
     EXPECT_EQ(window->ValueOutLabel()->text(), "1000");
+}
+
+// A custom file may bear another language's caption of a standard category; it is
+// still its own file, chosen from the type list and from the menu.
+TEST_F(MainMenuTest, CustomFileNamedLikeACategoryOpensItsOwnFile)
+{
+    SettingsRecord record;
+    record.CustomFiles[0] = "Masse       ";
+    ASSERT_FALSE(WriteSettings(record, work.Path()));
+    work.Write("Masse.VAL", " 2 \r\n\"Ztr\",\"Zentner\"\r\n 1 \r\n 50 \r\n\"kg\",\"\"\r\n .02 \r\n 1 \r\n 600 \r\n 600 \r\n");
+    Start();
+    QComboBox* type = window->TypeIn(1);
+    ASSERT_EQ(type->itemText(3), "Masse");  // the standard category, in German
+    ASSERT_EQ(type->itemText(13), "Masse"); // the custom file
+    type->setCurrentIndex(13);
+    window->TypeInClick(1);
+    EXPECT_EQ(window->UnitIn(1)->itemText(0), "Ztr");
+    window->UnitOut(1)->setCurrentIndex(1);
+    window->UnitOutClick(1);
+    window->ValueInBox()->setText("3");
+    window->CalculateButton()->click();
+    EXPECT_EQ(window->ValueOutLabel()->text(), "150");
+
+    type->setCurrentIndex(3);
+    window->TypeInClick(1);
+    EXPECT_NE(window->UnitIn(1)->itemText(0), "Ztr");
+
+    dialogs.ExpectMessages(); // the editor is not there yet and says so
+    Trigger(window->CustomFileAction(0));
+    EXPECT_EQ(window->Context().category, "Masse");
+}
+
+TEST_F(MainMenuTest, DamagedFileIsReportedWhenItsCategoryIsChosen)
+{
+    const std::string damaged = " 3 \r\n\"m\",\"metre\"\r\n 1 \r\n";
+    work.Write("Length.VAL", damaged);
+    Start();
+    dialogs.ExpectMessages();
+    window->TypeIn(1)->setCurrentIndex(0);
+    window->TypeInClick(1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Die Einheitendatei Length.VAL fehlt oder ist nicht lesbar.");
+    EXPECT_EQ(window->UnitIn(1)->count(), 0);
+    EXPECT_EQ(work.Read("Length.VAL"), damaged);
+}
+
+TEST_F(MainMenuTest, AWriteErrorNamesItsReason)
+{
+    Start();
+    std::filesystem::permissions(work.Path() / "CONVERT.INI", std::filesystem::perms::owner_read);
+    dialogs.ExpectMessages();
+    English();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Cannot write to disk\n\n(")) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(std::filesystem::file_size(work.Path() / "CONVERT.INI"), 0u);
+}
+
+TEST_F(MainMenuTest, ExitEndsTheProgram)
+{
+    Start();
+    bool closed = false;
+    QObject::connect(window.get(), &MainMenu::closed, [&closed] { closed = true; });
+    Trigger(window->ExitAction());
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(window->isVisible());
 }

@@ -19,10 +19,12 @@ void ExpectFreshRecord(const SettingsRecord& record)
 
 } // namespace
 
-TEST(Settings, MissingFileIsCreatedEmptyAndReadsAsZeros)
+TEST(Settings, MissingFileReadsAsZerosAndIsCreatedEmptyOnlyWhenAsked)
 {
     testsupport::TempFolder folder;
     ExpectFreshRecord(ReadSettings(folder.Path()));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "CONVERT.INI")); // reading creates nothing
+    ASSERT_FALSE(EnsureSettingsFile(folder.Path()));
     ASSERT_TRUE(std::filesystem::exists(folder.Path() / "CONVERT.INI"));
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / "CONVERT.INI"), 0u);
     ExpectFreshRecord(ReadSettings(folder.Path()));
@@ -30,7 +32,7 @@ TEST(Settings, MissingFileIsCreatedEmptyAndReadsAsZeros)
     // The first language switch writes the whole record and keeps the zero password.
     auto record = ReadSettings(folder.Path());
     record.Language = 1;
-    ASSERT_TRUE(WriteSettings(record, folder.Path()));
+    ASSERT_FALSE(WriteSettings(record, folder.Path()));
     EXPECT_EQ(folder.Read("CONVERT.INI"), std::string("\x01\x00", 2) + std::string(20, '\0') + kBlankSlots);
 }
 
@@ -42,7 +44,7 @@ TEST(Settings, RecordLayoutRoundTrips)
     record.Password = "Xy7";
     record.CustomFiles[0] = "Myunits";
     record.CustomFiles[9] = "ABCDEFGHIJKLMNO"; // cut to 12
-    ASSERT_TRUE(WriteSettings(record, folder.Path()));
+    ASSERT_FALSE(WriteSettings(record, folder.Path()));
 
     const std::string bytes = folder.Read("CONVERT.INI");
     ASSERT_EQ(bytes.size(), kSettingsRecordSize);
@@ -68,7 +70,7 @@ TEST(Settings, LanguageIsSixteenBitLittleEndian)
     for (const Case c : {Case{1, "\x01\x00"}, Case{258, "\x02\x01"}, Case{-2, "\xFE\xFF"}}) {
         SettingsRecord record;
         record.Language = c.language;
-        ASSERT_TRUE(WriteSettings(record, folder.Path()));
+        ASSERT_FALSE(WriteSettings(record, folder.Path()));
         EXPECT_EQ(folder.Read("CONVERT.INI").substr(0, 2), std::string(c.bytes, 2)) << c.language;
         EXPECT_EQ(ReadSettings(folder.Path()).Language, c.language);
     }
@@ -93,7 +95,7 @@ TEST(Settings, OddFilesAreReadAsFarAsTheyGo)
     folder.Write("convert.ini", bytes + "tail");
     auto full = ReadSettings(folder.Path());
     full.Language = 2;
-    ASSERT_TRUE(WriteSettings(full, folder.Path()));
+    ASSERT_FALSE(WriteSettings(full, folder.Path()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     const std::string written = folder.Read("convert.ini");
     EXPECT_EQ(written.size(), kSettingsRecordSize + 4);
@@ -106,7 +108,7 @@ TEST(Settings, FailedWriteKeepsWhatWasThere)
     testsupport::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "CONVERT.INI" / "inside");
     ExpectFreshRecord(ReadSettings(folder.Path()));
-    EXPECT_FALSE(WriteSettings(SettingsRecord{}, folder.Path()));
+    EXPECT_TRUE(WriteSettings(SettingsRecord{}, folder.Path()));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "CONVERT.INI" / "inside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

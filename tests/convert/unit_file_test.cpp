@@ -67,7 +67,7 @@ TEST(UnitFile, ExampleFileReadsAndWritesBackByteForByte)
     EXPECT_EQ(table.Factors[2][2], 1);
 
     table.ColumnWidths.fill(0); // the writer takes the caller's widths, not the table's
-    ASSERT_TRUE(WriteUnitFile(table, "Copy", folder.Path(), Widths(600)));
+    ASSERT_FALSE(WriteUnitFile(table, "Copy", folder.Path(), Widths(600)));
     EXPECT_EQ(folder.Read("Copy.VAL"), kExampleFile);
 }
 
@@ -98,7 +98,7 @@ TEST(UnitFile, NamesKeepCommasAndOuterBlanksAndFactorsTheirDigits)
     table.Factors[2] = {0, 3, 1};
 
     testsupport::TempFolder folder;
-    ASSERT_TRUE(WriteUnitFile(table, "Names", folder.Path(), Widths(700)));
+    ASSERT_FALSE(WriteUnitFile(table, "Names", folder.Path(), Widths(700)));
     const auto lines = platform::SplitLines(folder.Read("Names.VAL"));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "\"a,b\",\"  blanks around  \"");
@@ -121,7 +121,7 @@ TEST(UnitFile, EmptyTableIsTheCountLineAlone)
     testsupport::TempFolder folder;
     UnitTable table;
     table.UnitNames[1] = "left over"; // beyond UnitCount: not written
-    ASSERT_TRUE(WriteUnitFile(table, "Empty", folder.Path(), Widths(600)));
+    ASSERT_FALSE(WriteUnitFile(table, "Empty", folder.Path(), Widths(600)));
     EXPECT_EQ(folder.Read("Empty.VAL"), " 0 \r\n");
 
     table.UnitCount = 5;
@@ -207,7 +207,7 @@ TEST(UnitFile, FileNamesMatchWithoutRegardToCase)
     EXPECT_EQ(table.UnitCount, 3);
 
     table.UnitCount = 1;
-    ASSERT_TRUE(WriteUnitFile(table, "Length", folder.Path(), Widths(600)));
+    ASSERT_FALSE(WriteUnitFile(table, "Length", folder.Path(), Widths(600)));
     EXPECT_EQ(EntryCount(folder.Path()), 1u); // replaced, not duplicated
     EXPECT_EQ(folder.Read("LENGTH.val"), " 1 \r\n\"m\",\"metre\"\r\n 1\r\n 600 \r\n");
 }
@@ -222,23 +222,24 @@ TEST(UnitFile, FailedWriteKeepsWhatWasThere)
 
     // A folder in the file's place cannot be replaced by a file.
     std::filesystem::create_directories(folder.Path() / "busy.val" / "inside");
-    EXPECT_FALSE(WriteUnitFile(table, "Busy", folder.Path(), Widths(600)));
+    EXPECT_TRUE(WriteUnitFile(table, "Busy", folder.Path(), Widths(600)));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "busy.val" / "inside"));
     EXPECT_EQ(EntryCount(folder.Path()), 2u); // no temporary file left behind
 
-    EXPECT_FALSE(WriteUnitFile(table, "Metric", folder.Path() / "missing", Widths(600)));
+    EXPECT_TRUE(WriteUnitFile(table, "Metric", folder.Path() / "missing", Widths(600)));
     EXPECT_EQ(folder.Read("Metric.VAL"), kExampleFile);
 }
 
 TEST(UnitFile, StandardFilesReadAndWriteBackByteForByte)
 {
     testsupport::TempFolder folder;
-    for (const char* name : kCategoryStems) {
+    for (const auto& category : kStandardCategories) {
+        const char* name = category.stem;
         std::string stem = name;
         UnitTable table;
         ASSERT_TRUE(ReadUnitFile(table, stem, CONVERT_DATA_DIR)) << name;
         EXPECT_GT(table.UnitCount, 0) << name;
-        ASSERT_TRUE(WriteUnitFile(table, stem, folder.Path(), table.ColumnWidths));
+        ASSERT_FALSE(WriteUnitFile(table, stem, folder.Path(), table.ColumnWidths));
         const auto original = platform::ReadFileBytes(std::filesystem::path(CONVERT_DATA_DIR) / (stem + ".VAL"));
         ASSERT_TRUE(original) << name;
         EXPECT_EQ(folder.Read(stem + ".VAL"), *original) << name;

@@ -25,20 +25,17 @@ TEST(WorkingArea, MarkedCellsWalkOnlyDownAndRight)
     EXPECT_EQ(MarkedCellsText(0, 0, 1, 2, cell), "00 01 02 \r10 11 12 \r");
     EXPECT_EQ(MarkedCellsText(1, 0, 0, 2, cell), "");
     EXPECT_EQ(MarkedCellsText(0, 2, 1, 0, cell), "\r\r");
-    EXPECT_EQ(ResultListTopRow(8), 0);
-    EXPECT_EQ(ResultListTopRow(9), 1);
+    // Eight rows in view where they fit, else as many as fit.
+    EXPECT_EQ(ResultListTopRow(8, 10), 0);
+    EXPECT_EQ(ResultListTopRow(9, 10), 1);
+    EXPECT_EQ(ResultListTopRow(9, 7), 2);
+    EXPECT_EQ(ResultListTopRow(7, 7), 0);
+    EXPECT_EQ(ResultListTopRow(3, 0), 2);
 }
 
-TEST(Captions, CategoryItemsNameTheStandardFiles)
+TEST(Captions, TextsByLanguage)
 {
-    // The type lists hold the menu captions without "&"; each must map to its file.
-    for (const Language language : {Language::German, Language::English, Language::French})
-        for (std::size_t i = 0; i < kCategoryCaptions.size(); ++i)
-            EXPECT_EQ(CategoryFileName(StripAmpersand(CaptionText(kCategoryCaptions[i], language))),
-                      std::string(kCategoryStems[i]))
-                << static_cast<int>(language) << " " << i;
-    EXPECT_EQ(CaptionText(Caption::Pressure, Language::German), "Dr&uck");
-    EXPECT_EQ(CaptionText(Caption::Length, Language::German), "&L\xE4nge");
+    EXPECT_EQ(CaptionText(Caption::Database, Language::German), "Da&tenbank");
     EXPECT_EQ(HelpFileName(Language::French), "convfra.hlp");
     EXPECT_EQ(UnknownUnitMessage(Language::English, "kmh", "Length").text, "There is no unit \"kmh\" in \"Length\".");
 }

@@ -15,14 +15,28 @@ TEST(AtomicFile, ReplacesContentsAndLeavesNoTemporary)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
-TEST(AtomicFile, FailureKeepsTheOldFile)
+// A failure at any step of the replacement leaves the old file whole and no temporary.
+TEST(AtomicFile, FailureAtEveryStepKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    for (const ReplaceStep step : {ReplaceStep::Open, ReplaceStep::Write, ReplaceStep::Sync, ReplaceStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        testsupport::TempFolder folder;
+        const auto file = folder.Write("a.ini", "old");
+        FailReplaceAtStepForTest(step);
+        const auto error = ReplaceFileAtomically(file, "new");
+        FailReplaceAtStepForTest(std::nullopt);
+        EXPECT_TRUE(error);
+        EXPECT_EQ(folder.Read("a.ini"), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }
+}
+
+TEST(AtomicFile, ReadOnlyFileIsNotReplaced)
+{
     testsupport::TempFolder folder;
     const auto file = folder.Write("a.ini", "old");
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_TRUE(ReplaceFileAtomically(file, "new"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    EXPECT_EQ(ReplaceFileAtomically(file, "new"), std::errc::permission_denied);
     EXPECT_EQ(folder.Read("a.ini"), "old");
 }
 

@@ -15,6 +15,7 @@ TEST(Guard, EscapingExceptionBecomesAMessageBoxWithTheTitle)
     ScriptedDialogs dialogs;
     ScopedDialogs installed(dialogs);
     SetApplicationTitle("Atomara");
+    dialogs.ExpectMessages(2);
 
     QPushButton button;
     int after = 0;

@@ -1,4 +1,7 @@
-// GUI tests share one QApplication; each test installs its own scripted dialogs.
+// GUI tests share one QApplication; each test installs its own scripted dialogs, and
+// a box the test did not announce fails it.
+#include "platform/gui/scripted_dialogs.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +11,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    platform::ScriptedDialogs::SetFailureReporter([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,42 @@
+#include "convert/dialogs/converter_context.h"
+
+#include "convert/core/captions.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/text.h"
+
+#include <QString>
+#include <cstdio>
+
+namespace convert {
+
+ConverterContext::ConverterContext(std::filesystem::path workFolder, std::filesystem::path programFolder)
+    : workFolder_(std::move(workFolder))
+    , programFolder_(std::move(programFolder))
+    , table_(std::make_unique<UnitTable>())
+{
+}
+
+std::string ConverterContext::HelpFile() const { return HelpFileName(language); }
+
+void ConverterContext::ShowHelp(int topic) const { ShowHelp(HelpFile(), topic); }
+
+void ConverterContext::ShowHelp(const std::string& helpFile, int topic) const
+{
+    platform::CurrentDialogs().ShowHelp(QString::fromStdString((programFolder_ / helpFile).string()), topic);
+}
+
+void ConverterContext::ShowMessage(QWidget* parent, const MessageText& message, bool information) const
+{
+    platform::CurrentDialogs().MessageBox(parent, platform::FromAnsi(message.title), platform::FromAnsi(message.text),
+                                          information ? platform::MessageIcon::Information
+                                                      : platform::MessageIcon::Warning,
+                                          platform::MessageButtons::Ok);
+}
+
+void ConverterContext::ShowWriteError(QWidget* parent, std::error_code reason) const
+{
+    std::fprintf(stderr, "convert: cannot write: %s\n", reason.message().c_str());
+    ShowMessage(parent, WithReason(WriteErrorMessage(language), reason));
+}
+
+} // namespace convert
