@@ -22,19 +22,23 @@ MAX_UNITS = 101
 # Short name -> GNU units expression, per file stem.  Where GNU units' plain
 # name means something else, the explicit name of the definition we use is
 # given: GNU "year"/"month" are tropical, "calorie" is thermochemical,
-# "therm" is the US therm (ECtherm is 1e5 btu_ISO = 105.506 MJ).
+# "therm" is the US therm (ECtherm is 1e5 btu_ISO = 105.506 MJ), "parsec" is
+# au/tan(arcsec) rather than IAU's 648000/pi au, "megaton" is a million short
+# tons, and "ton", "hundredweight", "bushel", "cup", "tablespoon" and
+# "teaspoon" follow the locale (US or British), so the us/br names are used.
 GNU = {
     "Length": {
-        "nm": "nanometer", "µm": "micrometer", "mm": "millimeter", "cm": "centimeter",
+        "pm": "picometer", "nm": "nanometer", "µm": "micrometer", "mm": "millimeter", "cm": "centimeter",
         "dm": "decimeter", "m": "meter", "km": "kilometer", "Å": "angstrom",
-        "mil": "mil", "in": "inch", "ft": "foot", "yd": "yard", "fathom": "fathom",
-        "furlong": "furlong", "mile": "mile", "nmi": "nauticalmile",
-        "au": "astronomicalunit", "ly": "lightyear",
+        "µin": "microinch", "mil": "mil", "thou": "0.001 inch", "in": "inch", "ft": "foot", "yd": "yard", "fathom": "fathom",
+        "chain": "chain", "furlong": "furlong", "mile": "mile", "nmi": "nauticalmile",
+        "au": "astronomicalunit", "ly": "lightyear", "pc": "648000 au / pi",
     },
     "Area": {
         "mm²": "mm^2", "cm²": "cm^2", "dm²": "dm^2", "m²": "m^2", "a": "are",
         "ha": "hectare", "km²": "km^2", "in²": "inch^2", "ft²": "foot^2",
-        "yd²": "yard^2", "acre": "acre", "mile²": "mile^2",
+        "yd²": "yard^2", "acre": "acre", "mile²": "mile^2", "b": "barn",
+        "µm²": "micrometer^2", "cmil": "circularmil", "kcmil": "1000 circularmil",
     },
     "Volume": {
         "mm³": "mm^3", "cm³": "cm^3", "ml": "milliliter", "dm³": "dm^3", "l": "liter",
@@ -42,30 +46,43 @@ GNU = {
         "yd³": "yard^3", "fl oz (US)": "usfluidounce", "pt (US)": "uspint",
         "qt (US)": "usquart", "gal (US)": "usgallon", "bbl": "petroleumbarrel",
         "fl oz (imp)": "brfluidounce", "pt (imp)": "brpint", "gal (imp)": "brgallon",
+        "µl": "microliter", "cl": "centiliter", "dl": "deciliter", "acre·ft": "intacrefoot",
+        "tsp (US)": "usteaspoon", "tbsp (US)": "ustablespoon", "cup (US)": "uscup",
+        "bu (US)": "usbushel", "qt (imp)": "brquart", "bu (imp)": "brbushel",
     },
     "Mass": {
         "µg": "microgram", "mg": "milligram", "g": "gram", "kg": "kilogram",
         "t": "tonne", "gr": "grain", "ct": "metriccarat", "oz": "ounce",
         "lb": "pound", "st": "stone", "slug": "slug", "sh tn": "shortton",
-        "long tn": "longton",
+        "long tn": "longton", "u": "atomicmassunit", "Ztr": "zentner",
+        "dt": "doppelzentner", "Mt": "megatonne", "ozt": "troyounce",
+        "cwt (US)": "ushundredweight", "cwt (UK)": "brhundredweight",
     },
     "Force": {
         "N": "newton", "kN": "kilonewton", "MN": "meganewton", "dyn": "dyne",
         "p": "pond", "pdl": "poundal", "ozf": "ounce force", "lbf": "lbf",
-        "kp": "kilopond", "kip": "kip",
+        "kp": "kilopond", "kip": "kip", "µN": "micronewton", "mN": "millinewton",
+        "daN": "decanewton", "kgf": "kgf", "Mp": "megapond", "tf": "tonne force",
+        "tonf (US)": "shortton force", "tonf (UK)": "longton force",
     },
     "Pressure": {
         "Pa": "pascal", "hPa": "hectopascal", "kPa": "kilopascal", "MPa": "megapascal",
         "N/mm²": "N/mm^2", "mbar": "millibar", "bar": "bar",
         "at": "technicalatmosphere", "kp/cm²": "kgf/cm^2", "atm": "atm",
         "Torr": "torr", "mmHg": "mmHg", "inHg": "inHg", "mmH2O": "mmH2O",
-        "inH2O": "inH2O", "psi": "psi", "ksi": "ksi",
+        "inH2O": "inH2O", "psi": "psi", "ksi": "ksi", "GPa": "gigapascal",
+        "kN/m²": "kN/m^2", "kN/cm²": "kN/cm^2", "kgf/cm²": "kgf/cm^2",
+        "kp/mm²": "kgf/mm^2", "mmWS": "mmH2O", "mmCE": "mmH2O", "cmH2O": "cm H2O",
+        "mH2O": "m H2O", "mWS": "m H2O", "mCE": "m H2O", "ftH2O": "ft H2O",
+        "psf": "lbf/ft^2",
     },
     "Density": {
         "kg/m³": "kg/m^3", "g/l": "gram/liter", "g/cm³": "gram/cm^3",
         "kg/dm³": "kg/dm^3", "t/m³": "tonne/m^3", "lb/ft³": "pound/foot^3",
         "lb/gal (imp)": "pound/brgallon", "lb/gal (US)": "pound/usgallon",
         "slug/ft³": "slug/foot^3", "oz/in³": "ounce/inch^3", "lb/in³": "pound/inch^3",
+        "µg/m³": "microgram/m^3", "mg/m³": "milligram/m^3", "g/m³": "gram/m^3",
+        "mg/l": "milligram/liter", "g/ml": "gram/milliliter", "kg/l": "kg/liter",
     },
     "Energy": {
         "J": "joule", "kJ": "kilojoule", "MJ": "megajoule", "GJ": "gigajoule",
@@ -73,12 +90,19 @@ GNU = {
         "eV": "electronvolt", "erg": "erg", "ft·lbf": "foot lbf",
         "cal": "calorie_IT", "kp·m": "kgf meter", "BTU": "btu_IT",
         "kcal": "kilo calorie_IT", "hp·h": "horsepower hour", "thm": "1e5 btu_IT",
+        "mJ": "millijoule", "TJ": "terajoule", "PJ": "petajoule", "Ws": "watt second",
+        "GWh": "gigawatt hour", "TWh": "terawatt hour", "keV": "kiloelectronvolt",
+        "MeV": "megaelectronvolt", "PS·h": "metrichorsepower hour",
+        "thm (EC)": "ECtherm", "thm (US)": "UStherm", "MMBtu": "1e6 btu_IT",
+        "quad": "quad", "tce": "toncoal", "toe": "toe",
     },
     "Power": {
         "mW": "milliwatt", "W": "watt", "kW": "kilowatt", "MW": "megawatt",
         "erg/s": "erg/second", "BTU/h": "btu_IT/hour", "kcal/h": "kilo calorie_IT/hour",
         "ft·lbf/s": "foot lbf/second", "kp·m/s": "kgf meter/second",
         "PS": "metrichorsepower", "hp": "horsepower", "TR": "tonrefrigeration",
+        "µW": "microwatt", "GW": "gigawatt", "kcal/s": "kilo calorie_IT/second",
+        "ch": "metrichorsepower",
     },
     # Interval units: GNU degC/degF/degR are sizes of a degree, not scales.
     "Temperat": {
@@ -99,7 +123,8 @@ GNU = {
     "Time": {
         "ns": "nanosecond", "µs": "microsecond", "ms": "millisecond", "s": "second",
         "min": "minute", "h": "hour", "d": "day", "wk": "week",
-        "mo": "julianyear/12", "a": "julianyear",
+        "mo": "julianyear/12", "a": "julianyear", "fortnight": "fortnight",
+        "a (Gregorian)": "gregorianyear", "a (tropical)": "tropicalyear",
     },
 }
 
