@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The real converter under a virtual display, driven as a user would with keys and
+# clicks: the first-start box of Other/Custom by keyboard and by mouse, then every
+# menu item and tool bar button, answering whatever opens, and Exit.
+source "$(dirname "$0")/lib.sh"
+program=$1
+data=$2
+main_title='Mensuro - .*'
+
+work=$e2e_dir/work
+mkdir -p "$work"
+cp "$data"/*.VAL "$work/"
+cd "$work"
+start_display
+
+start() {
+  start_program "$program"
+  main=$(wait_window "$main_title") || fail "main window not shown"
+}
+
+# item NAME EXPECTED KEY...: runs a menu item from the keyboard and answers what
+# opens; EXPECTED is a regular expression the titles of the opened windows must match
+# ("" when nothing should open).
+item() {
+  local name=$1 expected=$2 titles
+  shift 2
+  focus "$main"
+  xdotool key --delay 60 "$@"
+  sleep 0.4
+  titles=$(close_others "$main_title" | tr '\n' '|')
+  expect_alive "$name"
+  if [ -n "$expected" ]; then
+    [[ $titles =~ $expected ]] || fail "$name opened '$titles', expected /$expected/"
+  else
+    [ -z "$titles" ] || fail "$name opened '$titles', expected nothing"
+  fi
+  echo "ok  $name -> ${titles:-nothing}"
+}
+
+# click_tool INDEX: a click on tool bar button INDEX (0..2), placed in twips.
+# The tool bar lies under the menu bar, whose height the first menu popup shows.
+menu_bar=0
+click_tool() {
+  local twips_per_px=15 # 96 dots per inch
+  local x=$(( (120 + 480 * $1 + 187) / twips_per_px )) y=$(( (120 + 187) / twips_per_px ))
+  xdotool mousemove --window "$main" "$x" $((y + menu_bar)) click 1
+}
+
+start
+
+# The first start: Other/Custom says there are no custom files, and the program lives on.
+item "Datei > Datenbank > Andere (keyboard)" '^Mitteilung\|$' alt+d t a
+echo "     CONVERT.INI after the first start: $(stat -c %s CONVERT.INI) bytes"
+[ "$(stat -c %s CONVERT.INI)" = 0 ] || fail "CONVERT.INI is not the empty file of a first start"
+
+# The same by mouse: open Datei, rest on Datenbank, then on its last entry.
+focus "$main"
+xdotool mousemove --window "$main" 20 10 click 1
+sleep 0.4
+file_menu=$(popups convert | tail -n 1)
+[ -n "$file_menu" ] || fail "the Datei menu did not open"
+geometry "$main"
+main_y=$gy
+geometry "$file_menu"
+menu_bar=$((gy - main_y))
+xdotool mousemove $((gx + gw / 2)) $((gy + 10))
+sleep 0.5
+database_menu=$(popups convert | tail -n 1)
+[ "$database_menu" != "$file_menu" ] || fail "the Datenbank menu did not open"
+geometry "$database_menu"
+xdotool mousemove $((gx + gw / 2)) $((gy + gh - 12))
+sleep 0.6
+titles=$(close_others "$main_title" | tr '\n' '|')
+expect_alive "Andere by mouse"
+[[ $titles =~ ^Mitteilung\|$ ]] || fail "Andere by mouse opened '$titles'"
+echo "ok  Datei > Datenbank > Andere (mouse) -> $titles"
+
+# The thirteen categories by their accelerators.
+for key in l f v m k u d e s t y i z; do
+  item "Datei > Datenbank > $key" '.+' alt+d t "$key"
+done
+
+item "Optionen > Temperatur-Umrechner" '.+' alt+o t
+item "Optionen > Verwaltung von Benutzerdateinamen" '.+' alt+o v
+item "Optionen > Passwortschutz" '.+' alt+o p
+item "Optionen > Konstanten-Tabellen" '^Mensuro Help\|$' alt+o Up Up Return
+item "Optionen > Geometrie-Formeln" '^Mensuro Help\|$' alt+o Up Return
+item "Hilfe > Inhalt" '^Mensuro Help\|$' alt+h i
+item "Hilfe > Ueber Mensuro" '^Ueber Mensuro\|$' alt+h u
+
+for button in 0 1; do
+  focus "$main"
+  click_tool "$button"
+  sleep 0.4
+  titles=$(close_others "$main_title" | tr '\n' '|')
+  expect_alive "tool bar button $button"
+  [ -n "$titles" ] || fail "tool bar button $button opened nothing"
+  echo "ok  tool bar button $button -> $titles"
+done
+
+# Languages: each switch is stored in the first byte of CONVERT.INI.
+item "Optionen > Sprache > Englisch" '' alt+o s e
+[ "$(od -An -tu1 -N1 CONVERT.INI | tr -d ' ')" = 1 ] || fail "English not stored"
+item "Options > Language > French" '' alt+o l f
+[ "$(od -An -tu1 -N1 CONVERT.INI | tr -d ' ')" = 2 ] || fail "French not stored"
+item "Options > Langue > Allemand" '' alt+o l a
+[ "$(od -An -tu1 -N1 CONVERT.INI | tr -d ' ')" = 0 ] || fail "German not stored"
+
+# Exit from the menu, with a help window open: the program ends with exit code 0.
+focus "$main"
+xdotool key --delay 60 alt+h i
+wait_window 'Mensuro Help' >/dev/null || fail "no help window"
+focus "$main"
+xdotool key --delay 60 alt+d b
+wait_exit
+[ "$e2e_exit_code" = 0 ] || fail "Datei > Beenden ended with exit code $e2e_exit_code"
+echo "ok  Datei > Beenden with help open -> exit code 0"
+
+# Exit from the tool bar.
+start
+click_tool 2
+wait_exit
+[ "$e2e_exit_code" = 0 ] || fail "the Exit button ended with exit code $e2e_exit_code"
+echo "ok  tool bar Exit -> exit code 0"
+echo "convert menu walk: passed"

@@ -1,0 +1,114 @@
+# Shared by the end-to-end tests: a virtual display of their own, the real program
+# started on it, and a user's keys and clicks sent through XTEST (xdotool).
+# Source it, then call start_display and start_program.
+set -euo pipefail
+
+e2e_dir=$(mktemp -d)
+e2e_pid=""
+e2e_xvfb=""
+e2e_cleanup() {
+  if [ -n "$e2e_pid" ]; then kill "$e2e_pid" 2>/dev/null || true; fi
+  if [ -n "$e2e_xvfb" ]; then kill "$e2e_xvfb" 2>/dev/null || true; fi
+  rm -rf "$e2e_dir"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+# A display of its own: Xvfb picks a free number and reports it. No window manager,
+# so the tests focus windows themselves.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$e2e_dir/display" >/dev/null 2>&1 &
+  e2e_xvfb=$!
+  for _ in $(seq 100); do [ -s "$e2e_dir/display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(head -n 1 "$e2e_dir/display")
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# start_program EXECUTABLE [ARGUMENTS...]: runs it in the background as e2e_pid.
+start_program() {
+  "$@" 2>"$e2e_dir/stderr" &
+  e2e_pid=$!
+}
+
+alive() { kill -0 "$e2e_pid" 2>/dev/null; }
+
+expect_alive() {
+  alive || { wait "$e2e_pid" && code=0 || code=$?; cat "$e2e_dir/stderr"; fail "the program died ($*), exit code $code"; }
+}
+
+# Window ids of the program's visible windows titled exactly $1 (a regular expression).
+windows_named() { xdotool search --onlyvisible --pid "$e2e_pid" --name "^$1\$" 2>/dev/null || true; }
+
+# wait_window TITLE [TENTHS]: the id of the first visible window with that title.
+wait_window() {
+  local title=$1 tries=${2:-100} id=""
+  for _ in $(seq "$tries"); do
+    id=$(windows_named "$title" | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+focus() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  sleep 0.15
+}
+
+# press_in TITLE KEY...: waits for the window, focuses it and types the keys.
+press_in() {
+  local title=$1 id
+  shift
+  id=$(wait_window "$title") || fail "no window titled '$title'"
+  focus "$id"
+  xdotool key --delay 80 "$@"
+}
+
+# Every visible titled window of the program but those matching $1: dialogs, boxes.
+other_windows() {
+  local keep=$1 id name
+  for id in $(xdotool search --onlyvisible --pid "$e2e_pid" --name '.' 2>/dev/null || true); do
+    name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+    [ -n "$name" ] || continue
+    [[ $name =~ $keep ]] && continue
+    echo "$id"
+  done
+}
+
+# close_others MAIN_TITLE_REGEX: answers every window that opened with Escape (a dialog,
+# the help viewer) or Return (a box), newest first, until only the main window is
+# left. Prints the titles it closed, one per line.
+close_others() {
+  local keep=$1 id name round
+  for round in $(seq 40); do
+    id=$(other_windows "$keep" | tail -n 1)
+    [ -n "$id" ] || return 0
+    name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+    echo "$name"
+    focus "$id"
+    if [ $((round % 2)) -eq 1 ]; then xdotool key Escape; else xdotool key Return; fi
+    sleep 0.3
+  done
+  fail "windows would not close: $(other_windows "$keep" | xargs -r -n1 xdotool getwindowname | tr '\n' ';')"
+}
+
+# Waits for the program to end and sets e2e_exit_code.
+e2e_exit_code=""
+wait_exit() {
+  for _ in $(seq 100); do alive || break; sleep 0.1; done
+  alive && fail "the program did not end"
+  e2e_exit_code=0
+  wait "$e2e_pid" || e2e_exit_code=$?
+  e2e_pid=""
+}
+
+# Popup menus are untitled by the program; the desktop names them after it.
+popups() { xdotool search --onlyvisible --pid "$e2e_pid" --name "^$1\$" 2>/dev/null || true; }
+
+# geometry ID: sets gx gy gw gh.
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=/gx=/p; s/^Y=/gy=/p; s/^WIDTH=/gw=/p; s/^HEIGHT=/gh=/p')"
+}
