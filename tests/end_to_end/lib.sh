@@ -40,7 +40,7 @@ expect_alive() {
 }
 
 # Window ids of the program's visible windows titled exactly $1 (a regular expression).
-windows_named() { xdotool search --onlyvisible --pid "$e2e_pid" --name "^$1\$" 2>/dev/null || true; }
+windows_named() { xdotool search --all --onlyvisible --pid "$e2e_pid" --name "^$1\$" 2>/dev/null || true; }
 
 # wait_window TITLE [TENTHS]: the id of the first visible window with that title.
 wait_window() {
@@ -70,7 +70,7 @@ press_in() {
 # Every visible titled window of the program but those matching $1: dialogs, boxes.
 other_windows() {
   local keep=$1 id name
-  for id in $(xdotool search --onlyvisible --pid "$e2e_pid" --name '.' 2>/dev/null || true); do
+  for id in $(xdotool search --all --onlyvisible --pid "$e2e_pid" --name '.' 2>/dev/null || true); do
     name=$(xdotool getwindowname "$id" 2>/dev/null || true)
     [ -n "$name" ] || continue
     [[ $name =~ $keep ]] && continue
@@ -105,8 +105,15 @@ wait_exit() {
   e2e_pid=""
 }
 
-# Popup menus are untitled by the program; the desktop names them after it.
-popups() { xdotool search --onlyvisible --pid "$e2e_pid" --name "^$1\$" 2>/dev/null || true; }
+# Popup menus carry no title and no pid of their own; they go by the program's class,
+# which is also the name they report.
+popups() {
+  local id
+  for id in $(xdotool search --onlyvisible --class "^$1\$" 2>/dev/null || true); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+  done
+  return 0
+}
 
 # geometry ID: sets gx gy gw gh.
 geometry() {
