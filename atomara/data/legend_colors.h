@@ -3,7 +3,6 @@
 // symbols and the colour of synthetic elements. They are the colour settings of the
 // whole table and live in section "Colors" of atomara.ini under their captions.
 #include "platform/core/colors.h"
-#include "platform/core/ini_file.h"
 
 #include <array>
 
@@ -31,8 +30,5 @@ inline const char* TableBackgroundSetting(platform::TColor tableColor)
 {
     return platform::ColorToRGB(tableColor) == platform::clSilver ? "Gray" : "Default";
 }
-
-// Each colour from "Colors"/<caption>, defaulting to the current colour as RGB.
-LegendColors LoadColors(const platform::IniFile& ini, const LegendColors& current);
 
 } // namespace atomara

@@ -25,6 +25,16 @@ std::optional<SchemeName> NameUnderScheme(NamingScheme scheme, int n)
     return kSchemes[static_cast<std::size_t>(scheme) - 1][static_cast<std::size_t>(n - kFirstSchemeElement)];
 }
 
+const char* NamingSchemeCaption(NamingScheme scheme)
+{
+    switch (scheme) {
+    case NamingScheme::IupacRecommended: return "IUPAC - &Recommended";
+    case NamingScheme::AcsRecommended: return "&ACS - Recommended";
+    case NamingScheme::IupacProvisional: break;
+    }
+    return "IUPAC - &Provisional";
+}
+
 NamingScheme NamingSchemeFromSetting(int value)
 {
     return value >= 1 && value <= 3 ? static_cast<NamingScheme>(value) : NamingScheme::IupacProvisional;

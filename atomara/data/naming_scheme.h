@@ -19,6 +19,9 @@ struct SchemeName {
 // nullopt for elements outside 104..109, which every scheme leaves alone.
 std::optional<SchemeName> NameUnderScheme(NamingScheme scheme, int n);
 
+// The caption of the scheme's item in View > Naming Scheme: "IUPAC - &Provisional".
+const char* NamingSchemeCaption(NamingScheme scheme);
+
 // The scheme of a "Naming Scheme" setting; anything but 1, 2 or 3 gives scheme 1.
 NamingScheme NamingSchemeFromSetting(int value);
 

@@ -126,16 +126,14 @@ Rect PlaceOuterLabel(const Rect& table, int clientOffset, const Rect& tile, Size
             label.height};
 }
 
-ToolBarLayout ComputeToolBar(Size button, int optionsLeft, int sliderHeight)
+ToolBarLayout ComputeToolBar(Size button, int optionsLeft, int sliderHeight, const std::array<bool, 7>& gapBefore)
 {
     ToolBarLayout out;
     out.height = button.height + 6;
     const int buttonTop = (out.height - 2) / 2 - button.height / 2 + 2;
-    // Gaps before each button: a group starts 6 pixels after the previous one.
-    constexpr std::array<int, 7> gapBefore = {0, 6, 0, 0, 6, 6, 0};
     int left = optionsLeft;
     for (std::size_t i = 0; i < out.buttons.size(); ++i) {
-        left += gapBefore[i];
+        left += gapBefore[i] ? kToolBarGap : 0;
         out.buttons[i] = {left, buttonTop, button.width, button.height};
         left += button.width;
     }

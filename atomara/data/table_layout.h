@@ -85,15 +85,16 @@ TableLayout ComputeTableLayout(const TableLayoutInput& input);
 // `clientOffset` is where the table's client area starts inside its outer bounds.
 Rect PlaceOuterLabel(const Rect& table, int clientOffset, const Rect& tile, Size label);
 
-// Tool bar: seven buttons of the options button's size, starting at its designed left,
-// in groups options | info find temperature | graph | help about, 6 pixels apart.
+// Tool bar: seven buttons of the options button's size, starting at its designed left;
+// a button with a gap before it starts 6 pixels after the one before.
 struct ToolBarLayout {
     int height = 0;
     std::array<Rect, 7> buttons{};
     int sliderLeft = 0;
     int sliderTop = 0;
 };
-ToolBarLayout ComputeToolBar(Size button, int optionsLeft, int sliderHeight);
+constexpr int kToolBarGap = 6; // pixels
+ToolBarLayout ComputeToolBar(Size button, int optionsLeft, int sliderHeight, const std::array<bool, 7>& gapBefore);
 int SliderWidth(int toolBarWidth, int sliderLeft, int optionsLeft);
 int StatusPanelWidth(int statusBarWidth);
 

@@ -70,7 +70,12 @@ void TfrmAtomara::FormCreate()
 {
     setWindowTitle(QString::fromLatin1(kMainCaption));
     settingsFolder_ = SettingsFolderFromArgument(location_.settingsArgument, location_.programFolder.string(), '/');
-    legendColors_ = LoadColors(platform::IniFile(SettingsFile()), legendColors_);
+    // A folder named on the command line is made, as the default one is.
+    std::error_code ignored;
+    std::filesystem::create_directories(settingsFolder_, ignored);
+    // Read once; LoadSettings applies the main window's part, every tool window its own.
+    settings_ = ReadAtomaraSettings(platform::IniSnapshot(SettingsFile()), platform::DecimalSeparator());
+    legendColors_ = settings_.legend;
     ColorLegendLabels();
     helpFile_ = QString::fromStdString((location_.programFolder / kHelpFileName).string());
     savedHintColor_ = QToolTip::palette().color(QPalette::ToolTipBase);
@@ -90,6 +95,7 @@ void TfrmAtomara::LoadWallpaper(const std::filesystem::path& picture)
     if (!pixmap.load(QString::fromStdString(picture.string())))
         throw platform::EFOpenError(picture.string());
     imgWallpaper_ = pixmap;
+    settings_.general.background = picture.string();
     pntBackGround_->update();
 }
 
@@ -131,12 +137,10 @@ void TfrmAtomara::FormShow()
 {
     splash_.reset();
     platform::IniFile ini(SettingsFile());
-    if (!ini.ReadBool("About", "Read", false))
+    if (!ini.ReadBool(section::About, "Read", false))
         ShowFirstRunNotice();
 
-    TfrmOptions startupOptions(this);
-    startupOptions.StartupFlag = true;
-    CheckTableColors(startupOptions);
+    CheckTableColors();
 }
 
 void TfrmAtomara::ShowFirstRunNotice()
@@ -145,13 +149,14 @@ void TfrmAtomara::ShowFirstRunNotice()
     notice.CenterOnScreen();
     notice.setWindowTitle(QStringLiteral("Please Read Carefully"));
     platform::CurrentDialogs().ShowModal(notice);
-    platform::IniFile(SettingsFile()).WriteBool("About", "Read", true);
+    platform::IniFile(SettingsFile()).WriteBool(section::About, "Read", true);
 }
 
-void TfrmAtomara::CheckTableColors(TfrmOptions& startupOptions)
+// The temporary options window of this check is made only when it is shown.
+void TfrmAtomara::CheckTableColors()
 {
     platform::IniFile ini(SettingsFile());
-    if (ini.ReadString("Colors", "Background", "nope") != "nope") {
+    if (ini.ReadString(section::Colors, "Background", "nope") != "nope") {
         SetTableColor(platform::clBtnFace);
     } else if (platform::ColorToRGB(platform::clBtnFace) == platform::clSilver) {
         SetTableColor(platform::clBtnFace);
@@ -161,10 +166,13 @@ void TfrmAtomara::CheckTableColors(TfrmOptions& startupOptions)
             QStringLiteral("Because you are not using the standard 3D color, you should adjust the color setup to "
                            "make sure that all application text will appear readable)"),
             platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+        TfrmOptions startupOptions(this);
+        startupOptions.StartupFlag = true;
         platform::CenterOnScreen(startupOptions);
         platform::CurrentDialogs().ShowModal(startupOptions);
     }
-    ini.WriteString("Colors", "Background", TableBackgroundSetting(tableColor_));
+    settings_.tableBackground = TableBackgroundSetting(tableColor_);
+    ini.WriteString(section::Colors, "Background", *settings_.tableBackground);
 }
 
 } // namespace atomara

@@ -2,6 +2,8 @@
 #include "atomara/data/element_data.h"
 #include "atomara/data/legend_colors.h"
 #include "atomara/data/naming_scheme.h"
+#include "atomara/data/settings_record.h"
+#include "atomara/main/commands.h"
 #include "platform/core/colors.h"
 
 #include <QMainWindow>
@@ -45,8 +47,10 @@ struct ProgramLocation {
     std::optional<std::string> settingsArgument;
 };
 
-// The other program-wide windows, which the main window's commands open and whose
-// state its settings code reads and writes.
+class ToolWindow;
+
+// The other program-wide windows, which the main window's commands open; each keeps
+// its own keys of the settings record.
 struct ToolWindows {
     TfrmElementInfo* elementInfo = nullptr;
     TfrmGraph* graph = nullptr;
@@ -54,16 +58,11 @@ struct ToolWindows {
     TfrmFindElement* findElement = nullptr;
     TfrmAbout* about = nullptr;
     TfrmOptions* options = nullptr;
+
+    // The windows that keep settings; null where a window does not exist.
+    std::array<ToolWindow*, 5> SettingsOwners() const;
 };
 
-// What a menu item, tool bar button, popup item or tile asks the main window to do.
-enum class Command {
-    File, SaveConfigNow, SaveConfigOnExit, Exit,
-    Toolbar, StatusBar, ElementOnTop, TrendsOnTop,
-    IupacProvisional, IupacRecommended, AcsRecommended, Options,
-    FindElement, SetTemperature, ElementInfoMenu, ElementInfoShow, Graph,
-    HelpContents, About,
-};
 
 class TfrmAtomara : public QMainWindow {
     Q_OBJECT
@@ -137,10 +136,13 @@ public:
     QAction* TrendAction(int item) const;
     QMenu* Popup() const { return PopupMenu_; }
 
-    // Settings file (frm_atomara_settings.cpp).
+    // Settings file (frm_atomara_settings.cpp). The record is read once at creation;
+    // the tool windows take their keys from it.
+    const AtomaraSettings& Settings() const { return settings_; }
     void LoadSettings();
     void SaveSettings();
-    const std::filesystem::path& WallpaperPath() const { return wallpaperPath_; }
+    std::filesystem::path WallpaperPath() const { return settings_.general.background; }
+    std::filesystem::path DefaultWallpaper() const;
 
 signals:
     void closed();
@@ -178,7 +180,7 @@ private:
 
     void FormShow();
     void ShowFirstRunNotice();
-    void CheckTableColors(TfrmOptions& startupOptions);
+    void CheckTableColors();
 
     ProgramLocation location_;
     std::string settingsFolder_;
@@ -193,7 +195,9 @@ private:
     bool wasMinimized_ = false;
     ToolWindows tools_;
     int checkedTrend_ = 0;
-    std::filesystem::path wallpaperPath_;
+    AtomaraSettings settings_;
+    // Whether the tiles show CurrentTemperature; until then a save keeps the file's text.
+    bool temperatureShown_ = false;
 
     std::vector<std::pair<Command, QAction*>> actions_;
     std::array<QAction*, 15> trendActions_{};

@@ -13,6 +13,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
+#include "platform/gui/menu_commands.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -29,7 +30,7 @@ void TfrmAtomara::CreateMenus()
         action->setShortcut(shortcut);
         action->setCheckable(checkable);
         action->setChecked(checked);
-        connect(action, &QAction::triggered, this, platform::Guarded([this, command] { MenuClick(command); }));
+        platform::OnTriggered(action, this, [this, command] { MenuClick(command); });
         actions_.emplace_back(command, action);
         return action;
     };
@@ -49,9 +50,9 @@ void TfrmAtomara::CreateMenus()
     view->addSeparator();
     QMenu* naming = view->addMenu(QStringLiteral("&Naming Scheme"));
     namingGroup_ = new QActionGroup(this);
-    namingGroup_->addAction(add(naming, Command::IupacProvisional, QStringLiteral("IUPAC - &Provisional"), {}, true, true));
-    namingGroup_->addAction(add(naming, Command::IupacRecommended, QStringLiteral("IUPAC - &Recommended"), {}, true));
-    namingGroup_->addAction(add(naming, Command::AcsRecommended, QStringLiteral("&ACS - Recommended"), {}, true));
+    for (const NamingCommand& entry : kNamingCommands)
+        namingGroup_->addAction(add(naming, entry.command, QString::fromLatin1(NamingSchemeCaption(entry.scheme)), {},
+                                    true, entry.scheme == NamingScheme::IupacProvisional));
     view->addSeparator();
     add(view, Command::Options, QStringLiteral("&Options..."));
 
@@ -71,7 +72,7 @@ void TfrmAtomara::CreateMenus()
         action->setCheckable(true);
         action->setChecked(item == 0);
         trendGroup_->addAction(action);
-        connect(action, &QAction::triggered, this, platform::Guarded([this, item] { MenuTrendsClick(item); }));
+        platform::OnTriggered(action, this, [this, item] { MenuTrendsClick(item); });
         trendActions_[static_cast<std::size_t>(item)] = action;
     }
     trends->addSeparator();
@@ -82,12 +83,9 @@ void TfrmAtomara::CreateMenus()
     add(help, Command::About, QStringLiteral("&About Atomara..."));
 
     // Tool bar buttons run the same commands.
-    constexpr std::array<Command, 7> buttonCommands = {Command::Options, Command::ElementInfoShow, Command::FindElement,
-                                                       Command::SetTemperature, Command::Graph, Command::HelpContents,
-                                                       Command::About};
-    for (std::size_t i = 0; i < buttonCommands.size(); ++i)
+    for (std::size_t i = 0; i < kToolBarButtons.size(); ++i)
         connect(toolButtons_[i], &QToolButton::clicked, this,
-                platform::Guarded([this, command = buttonCommands[i]] { MenuClick(command); }));
+                platform::Guarded([this, command = kToolBarButtons[i].command] { MenuClick(command); }));
 }
 
 void TfrmAtomara::CreatePopupMenu()
@@ -95,7 +93,7 @@ void TfrmAtomara::CreatePopupMenu()
     PopupMenu_ = new QMenu(this);
     const auto add = [this](const QString& caption, Command command) {
         QAction* action = PopupMenu_->addAction(caption);
-        connect(action, &QAction::triggered, this, platform::Guarded([this, command] { MenuClick(command); }));
+        platform::OnTriggered(action, this, [this, command] { MenuClick(command); });
         return action;
     };
     mnuElementInfoPop_ = add(QStringLiteral("&Element Information"), Command::ElementInfoShow);
@@ -162,14 +160,14 @@ void TfrmAtomara::MenuClick(Command command)
     case Command::ElementInfoShow:
         ShowElementInfo();
         break;
-    case Command::SaveConfigOnExit:
-        break; // the action toggles its own check mark
+    case Command::SaveConfigOnExit: // the action toggles its own check mark
+        settings_.general.saveIni = Action(command)->isChecked();
+        break;
     case Command::IupacProvisional:
     case Command::IupacRecommended:
     case Command::AcsRecommended:
-        namingScheme_ = command == Command::IupacProvisional   ? NamingScheme::IupacProvisional
-                        : command == Command::IupacRecommended ? NamingScheme::IupacRecommended
-                                                               : NamingScheme::AcsRecommended;
+        namingScheme_ = *SchemeOfCommand(command);
+        settings_.general.namingScheme = static_cast<int>(namingScheme_);
         Action(command)->setChecked(true);
         ApplyNamingScheme(true);
         break;
@@ -178,10 +176,12 @@ void TfrmAtomara::MenuClick(Command command)
             dialogs.ShowModal(*tools_.options);
         break;
     case Command::TrendsOnTop:
+        settings_.general.trendsOnTop = Action(command)->isChecked();
         platform::ProcessMessages();
         SetOnTop(tools_.graph, Action(Command::TrendsOnTop)->isChecked());
         break;
     case Command::ElementOnTop:
+        settings_.general.elementOnTop = Action(command)->isChecked();
         platform::ProcessMessages();
         SetOnTop(tools_.elementInfo, Action(Command::ElementOnTop)->isChecked());
         break;

@@ -7,6 +7,7 @@
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/table_panel.h"
 #include "atomara/main/tool_bar_icons.h"
+#include "atomara/main/window_geometry.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
@@ -29,19 +30,6 @@ constexpr int kButtonSize = 28;     // design pixels
 constexpr int kOptionsLeft = 8;     // design pixels
 constexpr int kStatusBarHeight = 23; // design pixels
 
-struct ButtonSpec {
-    ToolButton icon;
-    const char* hint;
-};
-constexpr std::array<ButtonSpec, 7> kButtons = {{
-    {ToolButton::Options, "Options"},
-    {ToolButton::ElementInfo, "Element Info"},
-    {ToolButton::Find, "Find Element"},
-    {ToolButton::Temperature, "Set Temperature"},
-    {ToolButton::Graph, "Graph Trends"},
-    {ToolButton::Help, "Help"},
-    {ToolButton::About, "About"},
-}};
 
 void SetTextColor(QWidget* widget, platform::TColor color)
 {
@@ -52,7 +40,6 @@ void SetTextColor(QWidget* widget, platform::TColor color)
 
 Size SizeOf(const QWidget* widget) { return {widget->width(), widget->height()}; }
 
-QRect ToQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 } // namespace
 
@@ -65,13 +52,13 @@ void TfrmAtomara::CreateToolBar()
         p.fillRect(0, 1, bevel->width(), 1, platform::ToQColor(platform::clBtnHighlight));
     };
     bevel->setObjectName(QStringLiteral("ToolBarBevel"));
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    for (std::size_t i = 0; i < kToolBarButtons.size(); ++i) {
         auto* button = new QToolButton(ToolBar_);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(ToolBarIcon(kButtons[i].icon));
+        button->setIcon(ToolBarIcon(kToolBarButtons[i].icon));
         button->setIconSize(platform::DesignSize(20, 20));
-        button->setToolTip(QString::fromLatin1(kButtons[i].hint));
+        button->setToolTip(QString::fromLatin1(kToolBarButtons[i].hint));
         button->resize(platform::DesignSize(kButtonSize, kButtonSize));
         toolButtons_[i] = button;
     }
@@ -79,11 +66,14 @@ void TfrmAtomara::CreateToolBar()
     TempSlider_->setRange(0, 6000);
     TempSlider_->setSingleStep(1);
     TempSlider_->setPageStep(100);
-    TempSlider_->setFocusPolicy(Qt::NoFocus);
+    TempSlider_->setFocusPolicy(Qt::ClickFocus); // takes the keyboard when clicked, never by Tab
     TempSlider_->setToolTip(QStringLiteral("Temperature Slider"));
 
-    const ToolBarLayout layout =
-        ComputeToolBar({DesignPx(kButtonSize), DesignPx(kButtonSize)}, DesignPx(kOptionsLeft), TempSlider_->sizeHint().height());
+    std::array<bool, kToolBarButtons.size()> gaps{};
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        gaps[i] = kToolBarButtons[i].gapBefore;
+    const ToolBarLayout layout = ComputeToolBar({DesignPx(kButtonSize), DesignPx(kButtonSize)}, DesignPx(kOptionsLeft),
+                                                TempSlider_->sizeHint().height(), gaps);
     ToolBar_->resize(ToolBar_->width(), layout.height);
     bevel->setGeometry(0, 0, 4000, 3);
     for (std::size_t i = 0; i < toolButtons_.size(); ++i)

@@ -3,6 +3,7 @@
 // table_layout; this file applies it to the controls.
 #include "atomara/controls/element_tile.h"
 #include "atomara/data/table_layout.h"
+#include "atomara/main/window_geometry.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/table_panel.h"
 #include "platform/gui/canvas.h"
@@ -16,13 +17,6 @@
 #include <QToolButton>
 
 namespace atomara {
-
-namespace {
-
-QRect ToQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
-Rect FromQRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
-
-} // namespace
 
 // The tool bar on top, the status bar at the bottom, the background between them.
 void TfrmAtomara::LayoutClientArea()
@@ -53,14 +47,14 @@ void TfrmAtomara::FormResize()
 {
     if (isMinimized() || !ElementTiles[1])
         return;
-    const Rect table = PlaceTable(FromQRect(pntBackGround_->geometry()), groupLabels_[7]->height());
+    const Rect table = PlaceTable(ToRect(pntBackGround_->geometry()), groupLabels_[7]->height());
     const bool sizeChanged = PeriodicTable_->width() != table.width || PeriodicTable_->height() != table.height;
     PeriodicTable_->setGeometry(ToQRect(table));
     if (sizeChanged || !PeriodicTable_->isVisible())
         PeriodicTableResize();
 
     const auto placeOver = [&](QLabel* label, int n) {
-        label->setGeometry(ToQRect(PlaceOuterLabel(table, TablePanel::kBorder, FromQRect(ElementTile(n)->geometry()),
+        label->setGeometry(ToQRect(PlaceOuterLabel(table, TablePanel::kBorder, ToRect(ElementTile(n)->geometry()),
                                                    {label->width(), label->height()})));
     };
     placeOver(groupLabels_[0], 1);

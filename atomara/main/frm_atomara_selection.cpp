@@ -30,17 +30,6 @@ namespace {
 
 constexpr int kNormalHintPause = 800; // milliseconds
 
-// Hover texts of the tool bar buttons, left to right.
-constexpr std::array<const char*, 7> kButtonStatus = {
-    "Setup element and table colors",
-    "Element Information Window",
-    "Find an element in terms of weight, size, and others",
-    "Set the current temperature in Kelvin, Celcius or Farenheit",
-    "Graph periodic trends",
-    "Help on Atomara",
-    "About Atomara",
-};
-
 } // namespace
 
 bool TfrmAtomara::IsElementTile(const QObject* object) const
@@ -96,7 +85,7 @@ void TfrmAtomara::Status(QObject* sender)
         }
     } else if (const auto button = std::find(toolButtons_.begin(), toolButtons_.end(), sender);
                button != toolButtons_.end()) {
-        text = QString::fromLatin1(kButtonStatus[static_cast<std::size_t>(button - toolButtons_.begin())]);
+        text = QString::fromLatin1(kToolBarButtons[static_cast<std::size_t>(button - toolButtons_.begin())].status);
     } else {
         text = QStringLiteral("Double-click here to setup colors");
     }
@@ -151,32 +140,7 @@ bool TfrmAtomara::AppMessage(QObject* receiver, QEvent* event)
     if (receiver != first)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool alt = key->modifiers() & Qt::AltModifier;
 
-    if (alt && tools_.setTemperature && tools_.setTemperature->isVisible()) {
-        const std::array<std::pair<int, int>, 3> pages = {
-            {{Qt::Key_K, TfrmSetTemperature::tabKelvin}, {Qt::Key_C, TfrmSetTemperature::tabCelsius},
-             {Qt::Key_F, TfrmSetTemperature::tabFarenheit}}};
-        for (const auto& [code, page] : pages) {
-            if (key->key() == code) {
-                tools_.setTemperature->PageChange();
-                tools_.setTemperature->SetActivePage(page);
-                return true;
-            }
-        }
-        return false;
-    }
-    if (alt && tools_.findElement && tools_.findElement->isVisible()) {
-        const std::array<std::pair<int, int>, 3> pages = {{{Qt::Key_N, TfrmFindElement::tabName},
-                                                           {Qt::Key_S, TfrmFindElement::tabSymbol},
-                                                           {Qt::Key_P, TfrmFindElement::tabProperty}}};
-        for (const auto& [code, page] : pages) {
-            if (key->key() == code) {
-                tools_.findElement->SetActivePage(page);
-                return true;
-            }
-        }
-    }
     if (QApplication::activeWindow() != this)
         return false;
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
@@ -184,7 +148,10 @@ bool TfrmAtomara::AppMessage(QObject* receiver, QEvent* event)
         ElementClick(ElementTile(NextByTab(std::max(SelectedElement, 1), shift)), Qt::LeftButton);
         return true;
     }
-    FormKeyDown(key->key()); // the window sees keys before its controls and lets them pass
+    // The window sees keys before its controls and lets them pass; the slider keeps its
+    // arrows to itself while it has the focus.
+    if (QApplication::focusWidget() != TempSlider_)
+        FormKeyDown(key->key());
     return false;
 }
 
@@ -195,6 +162,7 @@ void TfrmAtomara::UpdateTempStatus(const QObject* sender)
         platform::ProcessMessages();
         ApplyTemperature();
     }
+    temperatureShown_ = true;
     SetStatusText(1, platform::FromAnsi(TemperatureStatusText(CurrentTemperature, platform::DecimalSeparator())));
 }
 
@@ -241,13 +209,19 @@ bool TfrmAtomara::eventFilter(QObject* watched, QEvent* event)
         const bool isGroupLabel = std::find(groupLabels_.begin(), groupLabels_.end(), watched) != groupLabels_.end();
         const bool isToolButton = std::find(toolButtons_.begin(), toolButtons_.end(), watched) != toolButtons_.end();
         switch (event->type()) {
-        case QEvent::MouseMove:
+        case QEvent::MouseMove: {
+            // A move a child did not take travels on to its parent; only a move over the
+            // parent itself clears what the child wrote.
+            const bool clears = isGroupLabel || watched == ToolBar_ || watched == pntBackGround_
+                || watched == PeriodicTable_ || watched == PeriodicTable_->Client() || watched == pntGroupLines_
+                || watched == pntElementLines_;
             if (isToolButton || isLegend)
                 Status(watched);
-            else if (isGroupLabel || watched == ToolBar_ || watched == pntBackGround_ || watched == PeriodicTable_
-                     || watched == PeriodicTable_->Client() || watched == pntGroupLines_ || watched == pntElementLines_)
+            else if (clears
+                     && !static_cast<QWidget*>(watched)->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
                 ClearStatus();
             break;
+        }
         case QEvent::MouseButtonPress: {
             const bool outerLabel = watched == groupLabels_[0] || watched == groupLabels_[15];
             if (isLegend || (isGroupLabel && !outerLabel) || watched == PeriodicTable_->Client()

@@ -7,6 +7,7 @@ constexpr const char* kMainCaption = "Atomara v1.7";
 constexpr const char* kVersionText = "Atomara - 32bit - Version 1.7";
 constexpr const char* kHelpFileName = "atomara.hlp";
 constexpr const char* kSettingsFileName = "atomara.ini";
+constexpr const char* kWallpaperFileName = "atomback.bmp";
 
 // Help topics by window.
 namespace help {

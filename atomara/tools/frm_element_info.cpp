@@ -7,6 +7,8 @@
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 
+#include <QAction>
+
 namespace atomara {
 
 TfrmElementInfo::TfrmElementInfo(TfrmAtomara* mainWindow)
@@ -16,14 +18,28 @@ TfrmElementInfo::TfrmElementInfo(TfrmAtomara* mainWindow)
     setWindowTitle(QStringLiteral("Hydrogen - Element Information"));
     resize(platform::DesignSize(359, 397));
     // Red symbol, blue number, black name, navy and maroon captions, window-text values.
-    TextColors = {platform::clRed,    platform::clBlack,  platform::clBlue,      platform::clNavy,
-                  platform::clMaroon, platform::clWindowText, platform::clWindowText};
+    textColors_ = {platform::clRed,    platform::clBlack,      platform::clBlue,       platform::clNavy,
+                   platform::clMaroon, platform::clWindowText, platform::clWindowText};
+    const ElementInfoSettings& saved = main_->Settings().elementInfo;
+    defaultColours_ = saved.defaultColours;
+    if (!defaultColours_)
+        textColors_ = saved.colors;
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::ElementInfo);
 }
 
 void TfrmElementInfo::UpdateInfo(int n)
 {
     setWindowTitle(platform::FromAnsi(main_->ElementTile(n)->Hint()) + QStringLiteral(" - Element Information"));
+}
+
+void TfrmElementInfo::StoreSettings(AtomaraSettings& settings) const
+{
+    ElementInfoSettings& info = settings.elementInfo;
+    info.left = x();
+    info.top = y();
+    info.visible = main_->Action(Command::ElementInfoMenu)->isChecked();
+    info.defaultColours = defaultColours_;
+    info.colors = textColors_;
 }
 
 void TfrmElementInfo::hideEvent(QHideEvent* event)

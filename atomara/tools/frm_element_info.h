@@ -1,4 +1,5 @@
 #pragma once
+#include "atomara/tools/tool_window.h"
 #include "platform/core/colors.h"
 
 #include <QWidget>
@@ -10,7 +11,7 @@ class TfrmAtomara;
 
 // Shows every value of the selected element; non-modal. Its rows come with the
 // element information work; until then it carries its caption and colour settings.
-class TfrmElementInfo : public QWidget {
+class TfrmElementInfo : public QWidget, public ToolWindow {
     Q_OBJECT
 public:
     explicit TfrmElementInfo(TfrmAtomara* mainWindow);
@@ -18,9 +19,7 @@ public:
     // Refills the window for element n (also while hidden).
     void UpdateInfo(int n);
 
-    // Text colours of symbol, name, number, odd and even captions, odd and even values.
-    bool DefaultColours = true;
-    std::array<platform::TColor, 7> TextColors{};
+    void StoreSettings(AtomaraSettings& settings) const override;
 
 signals:
     void hidden(); // every way of hiding the window
@@ -30,6 +29,9 @@ protected:
 
 private:
     TfrmAtomara* main_;
+    // Text colours of symbol, name, number, odd and even captions, odd and even values.
+    bool defaultColours_ = true;
+    std::array<platform::TColor, kInfoColorCount> textColors_{};
 };
 
 } // namespace atomara

@@ -28,4 +28,9 @@ int TfrmFindElement::ActivePage() const { return pages_->currentIndex(); }
 
 void TfrmFindElement::SetActivePage(int page) { pages_->setCurrentIndex(page); }
 
+void TfrmFindElement::StoreSettings(AtomaraSettings& settings) const
+{
+    settings.findWindow = {ActivePage(), x(), y()};
+}
+
 } // namespace atomara

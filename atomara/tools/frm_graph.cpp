@@ -14,8 +14,31 @@ TfrmGraph::TfrmGraph(TfrmAtomara* mainWindow)
     setWindowTitle(QStringLiteral("Trend Graph - Atomara"));
     resize(platform::DesignSize(560, 420));
     setMinimumSize(platform::DesignSize(287, 257));
-    Colors = {platform::clWindow, platform::clRed, platform::clBlue, platform::clWindowText, platform::clGreen};
+    const GraphSettings& saved = main_->Settings().graph;
+    savedBounds_ = saved.bounds;
+    showSymbolPos_ = saved.showSymbolPos;
+    propertyIndex_ = saved.property;
+    defaultColours_ = saved.defaultColours;
+    if (!defaultColours_)
+        colors_ = saved.colors;
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::TrendGraph);
+}
+
+void TfrmGraph::StoreSettings(AtomaraSettings& settings) const
+{
+    GraphSettings& graph = settings.graph;
+    graph.bounds = savedBounds_;
+    graph.bounds.maximized = isMaximized();
+    if (!isMaximized()) {
+        graph.bounds.left = x();
+        graph.bounds.top = y();
+        graph.bounds.width = width();
+        graph.bounds.height = height();
+    }
+    graph.showSymbolPos = showSymbolPos_;
+    graph.property = propertyIndex_;
+    graph.defaultColours = defaultColours_;
+    graph.colors = colors_;
 }
 
 } // namespace atomara

@@ -1,4 +1,5 @@
 #pragma once
+#include "atomara/tools/tool_window.h"
 #include "platform/core/colors.h"
 
 #include <QMainWindow>
@@ -10,19 +11,21 @@ class TfrmAtomara;
 
 // Draws a property over atomic number; non-modal, with its own taskbar button. The
 // drawing comes with the trend graph work; the settings it owns exist already.
-class TfrmGraph : public QMainWindow {
+class TfrmGraph : public QMainWindow, public ToolWindow {
     Q_OBJECT
 public:
     explicit TfrmGraph(TfrmAtomara* mainWindow);
 
-    bool ShowSymbolPos = false;
-    int PropertyIndex = 0; // 0..13, 14 when none is checked
-    bool DefaultColours = true;
-    // Background, value, axis, plot and element colours.
-    std::array<platform::TColor, 5> Colors{};
+    void StoreSettings(AtomaraSettings& settings) const override;
 
 private:
     TfrmAtomara* main_;
+    SavedBounds savedBounds_; // kept for the file while the window is maximized
+    bool showSymbolPos_ = false;
+    int propertyIndex_ = 0; // 0..13, kNoGraphProperty when none is checked
+    bool defaultColours_ = true;
+    // Background, value, axis, plot and element colours.
+    std::array<platform::TColor, kGraphColorCount> colors_ = kDefaultGraphColors;
 };
 
 } // namespace atomara

@@ -16,4 +16,10 @@ TfrmOptions::TfrmOptions(TfrmAtomara* mainWindow)
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::Options);
 }
 
+void TfrmOptions::StoreSettings(AtomaraSettings& settings) const
+{
+    settings.colorWindowLeft = x();
+    settings.colorWindowTop = y();
+}
+
 } // namespace atomara

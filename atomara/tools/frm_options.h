@@ -1,4 +1,6 @@
 #pragma once
+#include "atomara/tools/tool_window.h"
+
 #include <QDialog>
 
 namespace atomara {
@@ -6,7 +8,7 @@ namespace atomara {
 class TfrmAtomara;
 
 // Colours of the table and the tool windows, and the wallpaper; modal.
-class TfrmOptions : public QDialog {
+class TfrmOptions : public QDialog, public ToolWindow {
     Q_OBJECT
 public:
     explicit TfrmOptions(TfrmAtomara* mainWindow);
@@ -14,6 +16,8 @@ public:
     // Set on the copy made during the main window's first show, while the element
     // information and graph windows do not exist yet.
     bool StartupFlag = false;
+
+    void StoreSettings(AtomaraSettings& settings) const override;
 
 private:
     TfrmAtomara* main_;

@@ -30,4 +30,9 @@ void TfrmSetTemperature::SetActivePage(int page) { pages_->setCurrentIndex(page)
 
 void TfrmSetTemperature::PageChange() {}
 
+void TfrmSetTemperature::StoreSettings(AtomaraSettings& settings) const
+{
+    settings.temperatureWindow = {ActivePage(), x(), y()};
+}
+
 } // namespace atomara

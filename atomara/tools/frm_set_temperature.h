@@ -1,4 +1,6 @@
 #pragma once
+#include "atomara/tools/tool_window.h"
+
 #include <QDialog>
 
 class QTabWidget;
@@ -8,7 +10,7 @@ namespace atomara {
 class TfrmAtomara;
 
 // Takes a temperature in kelvin, Celsius or Fahrenheit; modal.
-class TfrmSetTemperature : public QDialog {
+class TfrmSetTemperature : public QDialog, public ToolWindow {
     Q_OBJECT
 public:
     explicit TfrmSetTemperature(TfrmAtomara* mainWindow);
@@ -16,6 +18,8 @@ public:
     enum Page { tabKelvin = 0, tabCelsius = 1, tabFarenheit = 2 };
     int ActivePage() const;
     void SetActivePage(int page);
+
+    void StoreSettings(AtomaraSettings& settings) const override;
     // Runs before the page changes, so the window can carry its entry across.
     void PageChange();
 

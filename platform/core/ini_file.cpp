@@ -87,12 +87,9 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, const 
     return std::nullopt;
 }
 
-std::optional<std::string> Lookup(const std::filesystem::path& file, std::string_view section, std::string_view key)
+std::optional<std::string> LookupInLines(const std::vector<std::string>& lines, std::string_view section,
+                                         std::string_view key)
 {
-    const auto bytes = ReadFileBytes(file);
-    if (!bytes)
-        return std::nullopt;
-    const auto lines = SplitLines(*bytes);
     const auto span = FindSection(lines, section);
     if (!span)
         return std::nullopt;
@@ -100,6 +97,14 @@ std::optional<std::string> Lookup(const std::filesystem::path& file, std::string
     if (!line)
         return std::nullopt;
     return Unquote(KeyOf(lines[*line])->value);
+}
+
+std::optional<std::string> Lookup(const std::filesystem::path& file, std::string_view section, std::string_view key)
+{
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes)
+        return std::nullopt;
+    return LookupInLines(SplitLines(*bytes), section, key);
 }
 
 } // namespace
@@ -189,30 +194,51 @@ void IniUpdate::Commit()
         throw EIniFileException(file_.string());
 }
 
+std::string IniReader::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const
+{
+    return Lookup(section, key).value_or(std::string(fallback));
+}
+
+std::int32_t IniReader::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const
+{
+    return ReadOptionalInteger(section, key).value_or(fallback);
+}
+
+std::optional<std::int32_t> IniReader::ReadOptionalInteger(std::string_view section, std::string_view key) const
+{
+    const auto text = Lookup(section, key);
+    return text ? TryStrToInt(*text) : std::nullopt;
+}
+
+bool IniReader::ReadBool(std::string_view section, std::string_view key, bool fallback) const
+{
+    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+bool IniReader::ValueExists(std::string_view section, std::string_view key) const
+{
+    return Lookup(section, key).has_value();
+}
+
 IniFile::IniFile(std::filesystem::path file)
     : file_(std::move(file))
 {
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const
+std::optional<std::string> IniFile::Lookup(std::string_view section, std::string_view key) const
 {
-    return GetPrivateProfileString(file_, section, key, fallback);
+    return platform::Lookup(file_, section, key);
 }
 
-std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const
+IniSnapshot::IniSnapshot(const std::filesystem::path& file)
 {
-    const auto text = Lookup(file_, section, key);
-    return text ? StrToIntDef(*text, fallback) : fallback;
+    if (const auto bytes = ReadFileBytes(file))
+        lines_ = SplitLines(*bytes);
 }
 
-bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const
+std::optional<std::string> IniSnapshot::Lookup(std::string_view section, std::string_view key) const
 {
-    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
-}
-
-bool IniFile::ValueExists(std::string_view section, std::string_view key) const
-{
-    return Lookup(file_, section, key).has_value();
+    return LookupInLines(lines_, section, key);
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)

@@ -10,6 +10,7 @@
 // the whole file through a temporary file, so a failure never leaves half a file.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,6 +26,23 @@ std::string GetPrivateProfileString(const std::filesystem::path& file, std::stri
 std::error_code WritePrivateProfileString(const std::filesystem::path& file, std::string_view section,
                                           std::string_view key, std::string_view value);
 
+// Typed reads on top of one lookup.
+class IniReader {
+public:
+    virtual ~IniReader() = default;
+    // The value of the key, nullopt when the file, the section or the key is missing.
+    virtual std::optional<std::string> Lookup(std::string_view section, std::string_view key) const = 0;
+
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+    // Decimal, "$FF" or "0xFF"; text that does not convert gives the fallback.
+    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
+    // nullopt when the key is missing or does not convert.
+    std::optional<std::int32_t> ReadOptionalInteger(std::string_view section, std::string_view key) const;
+    // An integer; anything but 0 is true.
+    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+    bool ValueExists(std::string_view section, std::string_view key) const;
+};
+
 // Typed writes on top of WriteString.
 class IniWriter {
 public:
@@ -37,25 +55,29 @@ public:
 // Typed access in the manner the settings code expects, each write going to the file
 // at once. Writes raise EIniFileException ("Unable to write to %s") when the file
 // cannot be written.
-class IniFile : public IniWriter {
+class IniFile : public IniReader, public IniWriter {
 public:
     explicit IniFile(std::filesystem::path file);
 
     const std::filesystem::path& FileName() const { return file_; }
 
-    std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
-    // Decimal, "$FF" or "0xFF"; text that does not convert gives the fallback.
-    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
-    // An integer; anything but 0 is true.
-    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
-    bool ValueExists(std::string_view section, std::string_view key) const;
-
+    std::optional<std::string> Lookup(std::string_view section, std::string_view key) const override;
     void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
     using IniWriter::WriteBool;
     using IniWriter::WriteInteger;
 
 private:
     std::filesystem::path file_;
+};
+
+// The file as it was when read, once, for reading many keys at start-up.
+class IniSnapshot : public IniReader {
+public:
+    explicit IniSnapshot(const std::filesystem::path& file);
+    std::optional<std::string> Lookup(std::string_view section, std::string_view key) const override;
+
+private:
+    std::vector<std::string> lines_;
 };
 
 // Many keys written as one replacement of the file: the same contents as writing them

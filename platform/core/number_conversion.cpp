@@ -10,6 +10,16 @@
 #include <string>
 
 namespace platform {
+
+EConvertError NotAnIntegerError(std::string_view text)
+{
+    return EConvertError("'" + AnsiToUtf8(text) + "' is not a valid integer value");
+}
+
+EConvertError NotAFloatError(std::string_view text)
+{
+    return EConvertError("'" + AnsiToUtf8(text) + "' is not a valid floating point value");
+}
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -70,7 +80,7 @@ std::int32_t StrToInt(std::string_view text)
 {
     if (const auto value = TryStrToInt(text))
         return *value;
-    throw EConvertError("'" + AnsiToUtf8(text) + "' is not a valid integer value");
+    throw NotAnIntegerError(text);
 }
 
 std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback)
@@ -137,7 +147,7 @@ double StrToFloat(std::string_view text, char decimalSeparator)
 {
     if (const auto value = TryStrToFloat(text, decimalSeparator))
         return *value;
-    throw EConvertError("'" + AnsiToUtf8(text) + "' is not a valid floating point value");
+    throw NotAFloatError(text);
 }
 
 double StrToFloat(std::string_view text) { return StrToFloat(text, DecimalSeparator()); }

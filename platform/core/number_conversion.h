@@ -7,6 +7,13 @@
 
 namespace platform {
 
+class EConvertError;
+
+// The standard conversion failures for an ANSI text: "'%s' is not a valid integer
+// value" and "'%s' is not a valid floating point value".
+EConvertError NotAnIntegerError(std::string_view text);
+EConvertError NotAFloatError(std::string_view text);
+
 // Decimal with optional sign and leading blanks; "$1F" and "0x1F" are hexadecimal.
 // The result must fit in 32 bits (hexadecimal may use all 32 bits, as in "$80000005").
 std::int32_t StrToInt(std::string_view text);

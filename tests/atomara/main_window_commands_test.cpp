@@ -117,7 +117,7 @@ TEST_F(MainWindowCommandsTest, TrendsGiveDepthsAndNoneFlattens)
 {
     Start();
     const int electronegativity = 8; // "Electro&negativity"
-    Main().TrendAction(electronegativity)->trigger();
+    Trigger(Main().TrendAction(electronegativity));
     EXPECT_EQ(Main().CheckedTrend(), electronegativity);
     EXPECT_EQ(Tile(9)->Depth(), 20);  // fluorine, the largest value
     EXPECT_EQ(Tile(87)->Depth(), 1);  // francium, the smallest
@@ -126,11 +126,11 @@ TEST_F(MainWindowCommandsTest, TrendsGiveDepthsAndNoneFlattens)
 
     QCoreApplication::processEvents();
     const int paints = Tile(1)->PaintCount();
-    Main().TrendAction(electronegativity)->trigger(); // already checked: nothing happens
+    Trigger(Main().TrendAction(electronegativity)); // already checked: nothing happens
     QCoreApplication::processEvents();
     EXPECT_EQ(Tile(1)->PaintCount(), paints);
 
-    Main().TrendAction(0)->trigger();
+    Trigger(Main().TrendAction(0));
     for (int n = 1; n <= 109; ++n)
         ASSERT_EQ(Tile(n)->Depth(), 0) << n;
 }
@@ -141,21 +141,21 @@ TEST_F(MainWindowCommandsTest, CommandsOpenTheirWindows)
     for (int i = 0; i < 4; ++i)
         dialogs.OnModal([](QDialog&) { return 0; });
     Main().ToolButtonAt(0)->click();
-    Main().Action(Command::FindElement)->trigger();
-    Main().Action(Command::SetTemperature)->trigger();
-    Main().Action(Command::About)->trigger();
+    Trigger(Main().Action(Command::FindElement));
+    Trigger(Main().Action(Command::SetTemperature));
+    Trigger(Main().Action(Command::About));
     EXPECT_EQ(dialogs.modalTitles, (QStringList{"Options", "Find Element", "Set Temperature", "About Atomara"}));
-    Main().Action(Command::HelpContents)->trigger();
+    Trigger(Main().Action(Command::HelpContents));
     ASSERT_EQ(dialogs.helpRequests.size(), 1u);
     EXPECT_EQ(dialogs.helpRequests[0].topic, 1);
     EXPECT_TRUE(dialogs.helpRequests[0].helpFile.endsWith("atomara.hlp"));
 
     // The menu item toggles the information window; the button only shows it.
     QAction* info = Main().Action(Command::ElementInfoMenu);
-    info->trigger();
+    Trigger(info);
     EXPECT_TRUE(windows->frmElementInfo->isVisible());
     EXPECT_TRUE(info->isChecked());
-    info->trigger();
+    Trigger(info);
     EXPECT_FALSE(windows->frmElementInfo->isVisible());
     EXPECT_FALSE(info->isChecked());
     Main().ToolButtonAt(1)->click();
@@ -169,9 +169,9 @@ TEST_F(MainWindowCommandsTest, ToolBarAndStatusBarCanBeSwitchedOff)
 {
     Start();
     const int backgroundHeight = Main().Background()->height();
-    Main().Action(Command::StatusBar)->trigger();
+    Trigger(Main().Action(Command::StatusBar));
     EXPECT_FALSE(Main().StatusBar()->isVisible());
-    Main().Action(Command::Toolbar)->trigger();
+    Trigger(Main().Action(Command::Toolbar));
     EXPECT_FALSE(Main().ToolBar()->isVisible());
     EXPECT_EQ(Main().Background()->y(), 0);
     EXPECT_EQ(Main().Background()->height(), backgroundHeight + 34 + 23);
@@ -181,13 +181,13 @@ TEST_F(MainWindowCommandsTest, NamingSchemeRenamesElements104To109)
 {
     Start();
     EXPECT_EQ(Tile(104)->Symbol(), "Unq");
-    Main().Action(Command::IupacRecommended)->trigger();
+    Trigger(Main().Action(Command::IupacRecommended));
     EXPECT_EQ(Tile(104)->Symbol(), "Db");
     EXPECT_EQ(Tile(106)->Symbol(), "Rf");
     EXPECT_EQ(Tile(106)->Hint(), "Rutherfordium");
     Main().Status(Tile(104));
     EXPECT_TRUE(Main().StatusText(0).startsWith("104: Dubnium,  Db,  "));
-    Main().Action(Command::AcsRecommended)->trigger();
+    Trigger(Main().Action(Command::AcsRecommended));
     EXPECT_EQ(Tile(104)->Symbol(), "Rf");
     EXPECT_EQ(windows->frmElementInfo->windowTitle(), QString("%1 - Element Information").arg(
         QString::fromStdString(Tile(Main().SelectedElement)->Hint())));
@@ -220,7 +220,7 @@ TEST_F(MainWindowCommandsTest, KeysInAnOpenMenuStayInTheMenu)
 TEST_F(MainWindowCommandsTest, InformationWindowFollowsMinimizing)
 {
     Start();
-    Main().Action(Command::ElementInfoMenu)->trigger();
+    Trigger(Main().Action(Command::ElementInfoMenu));
     ASSERT_TRUE(windows->frmElementInfo->isVisible());
     Main().showMinimized();
     QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "tests/support/qt_gtest.h"
 #include "tests/support/temp_folder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,12 @@ protected:
     }
 
     atomara::TfrmAtomara& Main() { return *windows->frmAtomara; }
+    // Menu commands run from the event loop, once their menu has closed.
+    static void Trigger(QAction* action)
+    {
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
     atomara::TElement* Tile(int n) { return Main().ElementTile(n); }
     platform::IniFile Ini() const { return platform::IniFile(settingsFolder.Path() / "atomara.ini"); }
 

@@ -51,11 +51,11 @@ TEST_F(MainWindowSettingsTest, RoundTripWithEitherDecimalSeparator)
         Start();
         Main().ElementClick(Tile(26), Qt::LeftButton);
         Main().CurrentTemperature = 310.5f;
-        Main().Action(Command::IupacRecommended)->trigger();
-        Main().Action(Command::TrendsOnTop)->trigger();
+        Trigger(Main().Action(Command::IupacRecommended));
+        Trigger(Main().Action(Command::TrendsOnTop));
         Main().move(40, 60);
         Main().resize(700, 500);
-        Main().Action(Command::SaveConfigNow)->trigger();
+        Trigger(Main().Action(Command::SaveConfigNow));
         EXPECT_EQ(Ini().ReadString("Settings", "Temperature", ""), separator == '.' ? "310.50" : "310,50");
         EXPECT_EQ(Ini().ReadInteger("Settings", "Selected Element", 0), 26);
         EXPECT_EQ(Ini().ReadInteger("Settings", "Naming Scheme", 0), 2);
@@ -82,7 +82,7 @@ TEST_F(MainWindowSettingsTest, RoundTripWithEitherDecimalSeparator)
 TEST_F(MainWindowSettingsTest, SaveWritesEverySectionInOrder)
 {
     Start();
-    Main().Action(Command::SaveConfigNow)->trigger();
+    Trigger(Main().Action(Command::SaveConfigNow));
     const std::string file = settingsFolder.Read("atomara.ini");
     std::size_t at = 0;
     for (const char* section : {"[Main Window]", "[Graph Window]", "[Settings]", "[Temperature Window]",
@@ -105,8 +105,8 @@ TEST_F(MainWindowSettingsTest, SaveWritesEverySectionInOrder)
 TEST_F(MainWindowSettingsTest, ClosingWithoutSaveOnExitWritesOnlySaveIni)
 {
     Start();
-    Main().Action(Command::SaveConfigNow)->trigger();
-    Main().Action(Command::SaveConfigOnExit)->trigger(); // unchecks it
+    Trigger(Main().Action(Command::SaveConfigNow));
+    Trigger(Main().Action(Command::SaveConfigOnExit)); // unchecks it
     Main().ElementClick(Tile(50), Qt::LeftButton);
     const std::string saved = settingsFolder.Read("atomara.ini");
     Main().close();
@@ -127,7 +127,7 @@ TEST_F(MainWindowSettingsTest, SavingWhileMaximizedKeepsTheBounds)
     WriteSettings("[Main Window]\r\nTop=11\r\nLeft=12\r\nWidth=613\r\nHeight=414\r\n");
     Start();
     Main().showMaximized();
-    Main().Action(Command::SaveConfigNow)->trigger();
+    Trigger(Main().Action(Command::SaveConfigNow));
     EXPECT_TRUE(Ini().ReadBool("Main Window", "Maximized", false));
     EXPECT_EQ(Ini().ReadInteger("Main Window", "Top", 0), 11);
     EXPECT_EQ(Ini().ReadInteger("Main Window", "Width", 0), 613);
@@ -172,7 +172,7 @@ TEST_F(MainWindowSettingsTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
     std::filesystem::remove(settingsFolder.Path() / "atomara.ini");
     std::filesystem::create_directory(settingsFolder.Path() / "atomara.ini"); // cannot be replaced by a file
     dialogs.ExpectMessages(2);
-    Main().Action(Command::SaveConfigNow)->trigger();
+    Trigger(Main().Action(Command::SaveConfigNow));
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().text,
               QString::fromStdString("Unable to write to " + (settingsFolder.Path() / "atomara.ini").string()));

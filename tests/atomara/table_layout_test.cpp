@@ -96,7 +96,8 @@ TEST(TableLayout, GroupLabelsLegendAndGuideLines)
 
 TEST(TableLayout, ToolBarStatusBarAndLegend)
 {
-    const ToolBarLayout bar = ComputeToolBar({28, 28}, 8, 17);
+    // Groups: options | info find temperature | graph | help about.
+    const ToolBarLayout bar = ComputeToolBar({28, 28}, 8, 17, {false, true, false, false, true, true, false});
     EXPECT_EQ(bar.height, 34);
     const int lefts[] = {8, 42, 70, 98, 132, 166, 194};
     for (int i = 0; i < 7; ++i) {

@@ -1,0 +1,26 @@
+#include "atomara/data/window_placement.h"
+
+#include "atomara/data/settings_record.h"
+
+#include <algorithm>
+
+namespace atomara {
+
+Rect PlaceOnScreen(const Rect& wanted, const Rect& available, Size minimum)
+{
+    const auto fit = [](int value, int low, int high) { return std::max(low, std::min(value, high)); };
+    Rect placed;
+    placed.width = fit(wanted.width, std::min(minimum.width, available.width), available.width);
+    placed.height = fit(wanted.height, std::min(minimum.height, available.height), available.height);
+    placed.left = fit(wanted.left, available.left, available.Right() - placed.width);
+    placed.top = fit(wanted.top, available.top, available.Bottom() - placed.height);
+    return placed;
+}
+
+Rect MainWindowBounds(const SavedBounds& saved, Size screen)
+{
+    return {saved.left.value_or(5), saved.top.value_or(5), saved.width.value_or(screen.width * 8 / 10),
+            saved.height.value_or(screen.height - 40)};
+}
+
+} // namespace atomara

@@ -1,0 +1,47 @@
+#include "atomara/main/window_geometry.h"
+
+#include "atomara/data/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace atomara {
+namespace {
+
+const QScreen* ScreenOf(const QWidget& window)
+{
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+Rect AvailableScreen(const QWidget& window)
+{
+    const QScreen* screen = ScreenOf(window);
+    return ToRect(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
+}
+
+Size ScreenSize(const QWidget& window)
+{
+    const QScreen* screen = ScreenOf(window);
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    return {size.width(), size.height()};
+}
+
+void PlaceWindow(QWidget& window, const Rect& wanted)
+{
+    const QSize minimum = window.minimumSize();
+    const Rect placed = PlaceOnScreen(wanted, AvailableScreen(window), {minimum.width(), minimum.height()});
+    window.move(placed.left, placed.top);
+    window.resize(placed.width, placed.height);
+}
+
+void MoveWindow(QWidget& window, int left, int top)
+{
+    const Rect placed = PlaceOnScreen({left, top, window.width(), window.height()}, AvailableScreen(window),
+                                      {window.width(), window.height()});
+    window.move(placed.left, placed.top);
+}
+
+} // namespace atomara

@@ -1,0 +1,25 @@
+#pragma once
+// Window positions from the settings file, kept on the screen, and the crossing between
+// the layout's rectangles and Qt's.
+#include "atomara/data/table_layout.h"
+
+#include <QRect>
+
+class QWidget;
+
+namespace atomara {
+
+inline QRect ToQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
+inline Rect ToRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+
+// The screen's area for windows (without panels), and its whole size.
+Rect AvailableScreen(const QWidget& window);
+Size ScreenSize(const QWidget& window);
+
+// Moves and sizes `window` to `wanted`, kept whole on the available screen area and
+// no smaller than its minimum size.
+void PlaceWindow(QWidget& window, const Rect& wanted);
+// Moves `window` to (left, top), kept whole on the available screen area.
+void MoveWindow(QWidget& window, int left, int top);
+
+} // namespace atomara
