@@ -155,8 +155,7 @@ void TfrmAtomara::ShowFirstRunNotice()
 // The temporary options window of this check is made only when it is shown.
 void TfrmAtomara::CheckTableColors()
 {
-    platform::IniFile ini(SettingsFile());
-    if (ini.ReadString(section::Colors, "Background", "nope") != "nope") {
+    if (settings_.tableBackground) { // the key is there: not the first start
         SetTableColor(platform::clBtnFace);
     } else if (platform::ColorToRGB(platform::clBtnFace) == platform::clSilver) {
         SetTableColor(platform::clBtnFace);
@@ -171,8 +170,12 @@ void TfrmAtomara::CheckTableColors()
         platform::CenterOnScreen(startupOptions);
         platform::CurrentDialogs().ShowModal(startupOptions);
     }
-    settings_.tableBackground = TableBackgroundSetting(tableColor_);
-    ini.WriteString(section::Colors, "Background", *settings_.tableBackground);
+    // Written only when it changes: a start-up that writes nothing is quicker, and a
+    // read-only file is not reported at every start.
+    const std::string background = TableBackgroundSetting(tableColor_);
+    if (settings_.tableBackground != background)
+        platform::IniFile(SettingsFile()).WriteString(section::Colors, "Background", background);
+    settings_.tableBackground = background;
 }
 
 } // namespace atomara

@@ -67,6 +67,7 @@ void TfrmAtomara::CreateToolBar()
     TempSlider_->setSingleStep(1);
     TempSlider_->setPageStep(100);
     TempSlider_->setFocusPolicy(Qt::ClickFocus); // takes the keyboard when clicked, never by Tab
+    TempSlider_->setInvertedControls(false);      // Page Up and the right arrow warm up
     TempSlider_->setToolTip(QStringLiteral("Temperature Slider"));
 
     std::array<bool, kToolBarButtons.size()> gaps{};

@@ -7,6 +7,7 @@
 #include "platform/gui/paint_box.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -229,4 +230,53 @@ TEST_F(MainWindowCommandsTest, InformationWindowFollowsMinimizing)
     Main().showNormal();
     QCoreApplication::processEvents();
     EXPECT_TRUE(windows->frmElementInfo->isVisible());
+}
+
+// Real mouse moves: a tool bar button or a legend label writes its text, and the move
+// passed on to the parent does not wipe it.
+TEST_F(MainWindowCommandsTest, HoverTextsOfTheToolBarAndTheLegendStay)
+{
+    Start();
+    Main().resize(900, 650);
+    QCoreApplication::processEvents();
+    QToolButton* options = Main().ToolButtonAt(0);
+    QTest::mouseMove(options, options->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main().StatusText(0), "Setup element and table colors");
+    QToolButton* about = Main().ToolButtonAt(6);
+    QTest::mouseMove(about, about->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main().StatusText(0), "About Atomara");
+
+    QWidget* legend = Main().Legend();
+    ASSERT_TRUE(legend->isVisible());
+    auto* metals = legend->findChild<QLabel*>(QStringLiteral("lblMetals"));
+    ASSERT_TRUE(metals);
+    QTest::mouseMove(metals, metals->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main().StatusText(0), "Double-click here to setup colors");
+
+    // Over the background itself the text goes.
+    QTest::mouseMove(Main().Background(), QPoint(3, 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main().StatusText(0), "");
+}
+
+TEST_F(MainWindowCommandsTest, TheSliderTakesTheKeyboardAsASliderDoes)
+{
+    Start();
+    QScrollBar* slider = Main().TempSlider();
+    EXPECT_NE(slider->focusPolicy() & Qt::TabFocus, Qt::TabFocus); // never reached by Tab
+    slider->setFocus();
+    QCoreApplication::processEvents();
+    const int selected = Main().SelectedElement;
+    struct Case { Qt::Key key; int value; };
+    const Case cases[] = {{Qt::Key_Right, 299}, {Qt::Key_Left, 298}, {Qt::Key_PageUp, 398},
+                          {Qt::Key_PageDown, 298}, {Qt::Key_End, 6000}, {Qt::Key_Home, 0}};
+    for (const auto& c : cases) {
+        QTest::keyClick(slider, c.key);
+        EXPECT_EQ(slider->value(), c.value) << c.key;
+        EXPECT_EQ(Main().CurrentTemperature, static_cast<float>(c.value)) << c.key;
+    }
+    EXPECT_EQ(Main().SelectedElement, selected); // the arrows moved the slider, not the selection
 }

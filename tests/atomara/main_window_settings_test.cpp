@@ -179,3 +179,81 @@ TEST_F(MainWindowSettingsTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
     Main().close(); // reported again, and still closes
     EXPECT_FALSE(Main().isVisible());
 }
+
+// A bad temperature is reported and stops the rest of the start-up settings, but the
+// next save writes every key the start-up did not apply as the file had it.
+TEST_F(MainWindowSettingsTest, ABadValueNeverCostsTheOtherSettings)
+{
+    for (const char* bad : {"abc", "inf", "nan", "1E300", "7000"}) {
+        SCOPED_TRACE(bad);
+        WriteSettings(std::string("[Settings]\r\nTemperature=") + bad
+                      + "\r\nBackground=" + (programFolder.Path() / "atomback.bmp").string()
+                      + "\r\nNaming Scheme=2\r\nElementOnTop=1\r\n");
+        dialogs.ExpectMessages();
+        Start();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, QString("'%1' is not a valid floating point value").arg(bad));
+        EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f); // nothing of it was taken
+        Main().close();
+        EXPECT_EQ(Ini().ReadString("Settings", "Temperature", ""), bad);
+        EXPECT_EQ(Ini().ReadString("Settings", "Background", ""), (programFolder.Path() / "atomback.bmp").string());
+        EXPECT_EQ(Ini().ReadInteger("Settings", "Naming Scheme", 0), 2);
+        EXPECT_EQ(Ini().ReadInteger("Settings", "ElementOnTop", 0), 1);
+        windows.reset();
+        dialogs.messages.clear();
+    }
+}
+
+TEST_F(MainWindowSettingsTest, AnEmptyWallpaperPathMeansTheDefaultWallpaper)
+{
+    WriteSettings("[Settings]\r\nBackground=\r\n");
+    Start();
+    EXPECT_EQ(Main().WallpaperPath(), programFolder.Path() / "atomback.bmp");
+    EXPECT_FALSE(Main().Wallpaper().isNull());
+}
+
+TEST_F(MainWindowSettingsTest, WindowsStayOnTheScreenWhateverTheFileSays)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    WriteSettings("[Main Window]\r\nLeft=-5000\r\nTop=10\r\nWidth=100000\r\nHeight=100000\r\n");
+    Start();
+    EXPECT_EQ(Main().geometry().size(), screen.size());
+    EXPECT_TRUE(screen.contains(Main().pos()));
+    windows.reset();
+
+    WriteSettings("[Main Window]\r\nLeft=-5000\r\nTop=100000\r\nWidth=600\r\nHeight=400\r\n");
+    Start();
+    EXPECT_EQ(Main().size(), QSize(600, 400));
+    EXPECT_EQ(Main().x(), screen.left());
+    EXPECT_EQ(Main().y(), screen.bottom() + 1 - 400);
+}
+
+TEST_F(MainWindowSettingsTest, AReadOnlySettingsFileIsReportedAndKept)
+{
+    WriteSettings("[Settings]\r\nSelected Element=8\r\n");
+    const auto file = settingsFolder.Path() / "atomara.ini";
+    const std::string before = settingsFolder.Read("atomara.ini");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    Start();
+    Main().ElementClick(Tile(26), Qt::LeftButton);
+    dialogs.ExpectMessages(2);
+    Trigger(Main().Action(Command::SaveConfigNow));
+    Main().close();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromStdString("Unable to write to " + file.string()));
+    EXPECT_EQ(settingsFolder.Read("atomara.ini"), before);
+}
+
+TEST_F(MainWindowSettingsTest, ASettingsFolderNamedOnTheCommandLineIsMade)
+{
+    const auto folder = settingsFolder.Path() / "new" / "deeper";
+    atomara::StartupOptions options;
+    options.location.programFolder = programFolder.Path();
+    options.location.settingsArgument = folder.string();
+    options.splashIntervalMs = 1;
+    dialogs.OnModal([](QDialog&) { return 0; }); // the first-run notice
+    windows = atomara::StartAtomara(options);
+    ASSERT_TRUE(windows);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::exists(folder / "atomara.ini"));
+}

@@ -1,0 +1,150 @@
+#include "atomara/data/settings_record.h"
+#include "atomara/data/window_placement.h"
+#include "platform/core/errors.h"
+#include "platform/core/ini_file.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace atomara;
+
+namespace {
+
+AtomaraSettings ReadFrom(const testsupport::TempFolder& folder, char separator)
+{
+    return ReadAtomaraSettings(platform::IniSnapshot(folder.Path() / "atomara.ini"), separator);
+}
+
+void WriteTo(const testsupport::TempFolder& folder, const AtomaraSettings& settings)
+{
+    platform::IniUpdate ini(folder.Path() / "atomara.ini");
+    WriteAtomaraSettings(ini, settings);
+    ini.Commit();
+}
+
+} // namespace
+
+TEST(SettingsRecord, MissingFileGivesEveryDefault)
+{
+    testsupport::TempFolder folder;
+    const AtomaraSettings s = ReadFrom(folder, ',');
+    EXPECT_FALSE(s.mainWindow.maximized);
+    EXPECT_FALSE(s.mainWindow.left.has_value());
+    EXPECT_EQ(s.general.selectedElement, 1);
+    EXPECT_EQ(s.general.temperature, "298,15");
+    EXPECT_TRUE(s.general.saveIni);
+    EXPECT_EQ(s.general.namingScheme, 1);
+    EXPECT_TRUE(s.graph.defaultColours);
+    EXPECT_EQ(s.graph.colors, kDefaultGraphColors);
+    EXPECT_FALSE(s.elementInfo.visible.has_value());
+    EXPECT_EQ(s.elementInfo.left, 50);
+    EXPECT_FALSE(s.temperatureWindow.tab.has_value());
+    EXPECT_EQ(s.legend[0], platform::clRed);
+    EXPECT_FALSE(s.tableBackground.has_value());
+}
+
+TEST(SettingsRecord, RoundTripWithEitherSeparator)
+{
+    for (const char separator : {'.', ','}) {
+        testsupport::TempFolder folder;
+        AtomaraSettings s = ReadFrom(folder, separator);
+        s.mainWindow = {false, 40, 60, 700, 500};
+        s.graph.bounds = {true, 1, 2, 3, 4};
+        s.graph.property = 7;
+        s.graph.defaultColours = false;
+        s.graph.colors[2] = platform::clBtnFace; // stored as its RGB value
+        s.general.selectedElement = 26;
+        s.general.temperature = separator == '.' ? "310.50" : "310,50";
+        s.general.saveIni = false;
+        s.general.background = "/home/u/paper.bmp";
+        s.general.namingScheme = 3;
+        s.findWindow = {2, 100, 120};
+        s.elementInfo.visible = true;
+        s.elementInfo.colors[4] = platform::clMaroon;
+        s.legend[5] = platform::clAqua;
+        s.tableBackground = "Default";
+        s.colorWindowLeft = -3;
+        WriteTo(folder, s);
+
+        const AtomaraSettings r = ReadFrom(folder, separator);
+        EXPECT_EQ(r.mainWindow.left, 40);
+        EXPECT_EQ(r.mainWindow.height, 500);
+        EXPECT_TRUE(r.graph.bounds.maximized);
+        EXPECT_FALSE(r.graph.bounds.left.has_value()); // a maximized window writes only that
+        EXPECT_EQ(r.graph.property, 7);
+        EXPECT_EQ(r.graph.colors[2], platform::ColorToRGB(platform::clBtnFace));
+        EXPECT_EQ(r.general.selectedElement, 26);
+        EXPECT_EQ(r.general.temperature, s.general.temperature);
+        EXPECT_EQ(TemperatureFromSetting(r.general.temperature, separator), 310.5f);
+        EXPECT_FALSE(r.general.saveIni);
+        EXPECT_EQ(r.general.background, "/home/u/paper.bmp");
+        EXPECT_EQ(r.general.namingScheme, 3);
+        EXPECT_EQ(r.findWindow.tab, 2);
+        EXPECT_EQ(r.findWindow.top, 120);
+        EXPECT_EQ(r.elementInfo.visible, true);
+        EXPECT_EQ(r.elementInfo.colors[4], platform::clMaroon);
+        EXPECT_EQ(r.legend[5], platform::clAqua);
+        EXPECT_EQ(r.tableBackground, "Default");
+        EXPECT_EQ(r.colorWindowLeft, -3);
+    }
+}
+
+// What a start-up stopped by a bad temperature did not apply is written back as the
+// file had it.
+TEST(SettingsRecord, KeysNotAppliedGoBackAsTheyStood)
+{
+    testsupport::TempFolder folder;
+    folder.Write("atomara.ini", "[Settings]\r\nTemperature=abc\r\nBackground=/pics/x.bmp\r\nNaming Scheme=3\r\n"
+                                "ElementOnTop=1\r\n");
+    const AtomaraSettings read = ReadFrom(folder, '.');
+    EXPECT_THROW(TemperatureFromSetting(read.general.temperature, '.'), platform::EConvertError);
+    WriteTo(folder, read);
+    const platform::IniFile ini(folder.Path() / "atomara.ini");
+    EXPECT_EQ(ini.ReadString("Settings", "Temperature", ""), "abc");
+    EXPECT_EQ(ini.ReadString("Settings", "Background", ""), "/pics/x.bmp");
+    EXPECT_EQ(ini.ReadString("Settings", "Naming Scheme", ""), "3");
+    EXPECT_EQ(ini.ReadString("Settings", "ElementOnTop", ""), "1");
+}
+
+TEST(SettingsRecord, TemperatureMustBeAFiniteKelvinValueTheSliderCanShow)
+{
+    struct Case { const char* text; std::optional<float> kelvin; };
+    const Case cases[] = {
+        {"298.15", 298.15f}, {"0", 0.0f}, {"6000", 6000.0f}, {" 310.5 ", 310.5f},
+        {"abc", std::nullopt}, {"310,50", std::nullopt}, {"inf", std::nullopt}, {"INF", std::nullopt},
+        {"nan", std::nullopt}, {"1E300", std::nullopt}, {"-0.01", std::nullopt}, {"6000.01", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        if (c.kelvin) {
+            EXPECT_EQ(TemperatureFromSetting(c.text, '.'), *c.kelvin) << c.text;
+            continue;
+        }
+        try {
+            TemperatureFromSetting(c.text, '.');
+            ADD_FAILURE() << c.text << " was taken";
+        } catch (const platform::EConvertError& error) {
+            EXPECT_EQ(std::string(error.what()), "'" + std::string(c.text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(WindowPlacement, SavedBoundsStayOnTheScreen)
+{
+    const Rect screen{0, 0, 1280, 1000};
+    const Size minimum{278, 326};
+    struct Case { const char* name; Rect wanted; Rect placed; };
+    const Case cases[] = {
+        {"fits", {5, 5, 900, 640}, {5, 5, 900, 640}},
+        {"huge", {5, 5, 100000, 100000}, {0, 0, 1280, 1000}},
+        {"far left", {-5000, 10, 900, 640}, {0, 10, 900, 640}},
+        {"off the bottom right", {2000, 900, 900, 640}, {380, 360, 900, 640}},
+        {"negative size", {5, 5, -50, 0}, {5, 5, 278, 326}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceOnScreen(c.wanted, screen, minimum), c.placed) << c.name;
+    // A screen smaller than the minimum wins over it.
+    EXPECT_EQ(PlaceOnScreen({0, 0, 10, 10}, {0, 0, 200, 300}, minimum), (Rect{0, 0, 200, 300}));
+    // Missing keys: (5, 5), 80% of the screen width, the screen height less 40.
+    EXPECT_EQ(MainWindowBounds(SavedBounds{}, {1280, 1024}), (Rect{5, 5, 1024, 984}));
+}
