@@ -40,6 +40,16 @@ constexpr int AtomicWeight = 21;
 constexpr int BoilingPoint = 22;
 constexpr int MeltingPoint = 23;
 constexpr int Density = 24;
+constexpr int Electronegativity = 25;
+constexpr int HeatOfVaporization = 26;
+constexpr int HeatOfFusion = 27;
+constexpr int ElectricalConductivity = 28;
+constexpr int ThermalConductivity = 29;
+constexpr int SpecificHeat = 30;
+constexpr int FirstIonizationPotential = 31;
+constexpr int AtomicVolume = 32;
+constexpr int AtomicRadius = 33;
+constexpr int CovalentRadius = 34;
 constexpr int FirstNumeric = 21;
 constexpr int LastNumeric = 34;
 } // namespace field

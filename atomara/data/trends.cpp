@@ -8,20 +8,20 @@
 namespace atomara {
 
 const std::array<TrendProperty, 14> kTrendProperties = {{
-    {"Atomic &Radius", 33},
-    {"Atomic &Volume", 32},
-    {"Atomic &Weight", 21},
-    {"&Boiling Point", 22},
-    {"&Covalent Radius", 34},
-    {"&Density", 24},
-    {"&Electrical Conductivity", 28},
-    {"Electro&negativity", 25},
-    {"&First Ionization Potential", 31},
-    {"&Heat of Fusion", 27},
-    {"Heat of &Vaporization", 26},
-    {"&Melting Point", 23},
-    {"&Specific Heat", 30},
-    {"&Thermal Conductivity", 29},
+    {"Atomic &Radius", field::AtomicRadius},
+    {"Atomic &Volume", field::AtomicVolume},
+    {"Atomic &Weight", field::AtomicWeight},
+    {"&Boiling Point", field::BoilingPoint},
+    {"&Covalent Radius", field::CovalentRadius},
+    {"&Density", field::Density},
+    {"&Electrical Conductivity", field::ElectricalConductivity},
+    {"Electro&negativity", field::Electronegativity},
+    {"&First Ionization Potential", field::FirstIonizationPotential},
+    {"&Heat of Fusion", field::HeatOfFusion},
+    {"Heat of &Vaporization", field::HeatOfVaporization},
+    {"&Melting Point", field::MeltingPoint},
+    {"&Specific Heat", field::SpecificHeat},
+    {"&Thermal Conductivity", field::ThermalConductivity},
 }};
 
 TileDepths FlatDepths()
@@ -34,8 +34,8 @@ TileDepths FlatDepths()
 TileDepths TrendDepths(const ElementData& data, int numericField, int maxDepth, char decimalSeparator)
 {
     std::array<std::optional<double>, kElementCount + 1> values{};
-    double lo = 4242.0;
-    double hi = -4242.0;
+    double lo = kTrendStartLow;
+    double hi = kTrendStartHigh;
     for (int n = 1; n <= kElementCount; ++n) {
         const std::string& text = data.Field(n, numericField);
         if (text == kUnknownValue)

@@ -16,6 +16,12 @@ struct TrendProperty {
 // The fourteen properties in menu order (after "&None").
 extern const std::array<TrendProperty, 14> kTrendProperties;
 
+// The running minimum and maximum start here, so the range always reaches 4242 from
+// below and -4242 from above: a property whose values all lie above 4242 is ranked
+// from 4242 up, as the program has always done.
+constexpr double kTrendStartLow = 4242.0;
+constexpr double kTrendStartHigh = -4242.0;
+
 using TileDepths = std::array<int, kElementCount + 1>; // index 1..109
 
 TileDepths FlatDepths();

@@ -5,6 +5,9 @@
 #include "platform/gui/help_key.h"
 #include "platform/gui/scaling.h"
 
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
 namespace atomara {
 
 TfrmOptions::TfrmOptions(TfrmAtomara* mainWindow)
@@ -13,6 +16,12 @@ TfrmOptions::TfrmOptions(TfrmAtomara* mainWindow)
 {
     setWindowTitle(QStringLiteral("Options"));
     resize(platform::DesignSize(441, 517));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(buttons);
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::Options);
 }
 
