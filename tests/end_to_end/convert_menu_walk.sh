@@ -26,7 +26,8 @@ item() {
   shift 2
   focus "$main"
   xdotool key --delay 60 "$@"
-  sleep 0.4
+  if [ -n "$expected" ]; then wait_other "$main_title" || true; else sleep 0.4; fi
+  sleep 0.1
   titles=$(close_others "$main_title" | tr '\n' '|')
   expect_alive "$name"
   if [ -n "$expected" ]; then
@@ -56,20 +57,18 @@ echo "     CONVERT.INI after the first start: $(stat -c %s CONVERT.INI) bytes"
 # The same by mouse: open Datei, rest on Datenbank, then on its last entry.
 focus "$main"
 xdotool mousemove --window "$main" 20 10 click 1
-sleep 0.4
-file_menu=$(popups convert | tail -n 1)
-[ -n "$file_menu" ] || fail "the Datei menu did not open"
+file_menu=$(wait_popups convert 1) || fail "the Datei menu did not open"
 geometry "$main"
 main_y=$gy
 geometry "$file_menu"
 menu_bar=$((gy - main_y))
 xdotool mousemove $((gx + gw / 2)) $((gy + 10))
-sleep 0.5
-database_menu=$(popups convert | tail -n 1)
-[ "$database_menu" != "$file_menu" ] || fail "the Datenbank menu did not open"
+database_menu=$(wait_popups convert 2) || fail "the Datenbank menu did not open"
+sleep 0.2 # until it has its place and size
 geometry "$database_menu"
 xdotool mousemove $((gx + gw / 2)) $((gy + gh - 12))
-sleep 0.6
+wait_other "$main_title" || true
+sleep 0.1
 titles=$(close_others "$main_title" | tr '\n' '|')
 expect_alive "Andere by mouse"
 [[ $titles =~ ^Mitteilung\|$ ]] || fail "Andere by mouse opened '$titles'"
@@ -91,7 +90,8 @@ item "Hilfe > Ueber Mensuro" '^Ueber Mensuro\|$' alt+h u
 for button in 0 1; do
   focus "$main"
   click_tool "$button"
-  sleep 0.4
+  wait_other "$main_title" || true
+  sleep 0.1
   titles=$(close_others "$main_title" | tr '\n' '|')
   expect_alive "tool bar button $button"
   [ -n "$titles" ] || fail "tool bar button $button opened nothing"

@@ -78,6 +78,15 @@ other_windows() {
   done
 }
 
+# wait_other MAIN_TITLE_REGEX: waits up to 5 s for a window other than the main one.
+wait_other() {
+  for _ in $(seq 50); do
+    [ -n "$(other_windows "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # close_others MAIN_TITLE_REGEX: answers every window that opened with Escape (a dialog,
 # the help viewer) or Return (a box), newest first, until only the main window is
 # left. Prints the titles it closed, one per line.
@@ -113,6 +122,17 @@ popups() {
     [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
   done
   return 0
+}
+
+# wait_popups CLASS COUNT: waits until COUNT popups are open; prints the newest.
+wait_popups() {
+  local open
+  for _ in $(seq 50); do
+    open=$(popups "$1")
+    [ "$(echo "$open" | grep -c .)" -ge "$2" ] && { echo "$open" | tail -n 1; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # geometry ID: sets gx gy gw gh.
