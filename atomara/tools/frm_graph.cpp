@@ -3,7 +3,11 @@
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/version.h"
 #include "platform/gui/help_key.h"
+#include "platform/gui/menu_commands.h"
 #include "platform/gui/scaling.h"
+
+#include <QMenu>
+#include <QMenuBar>
 
 namespace atomara {
 
@@ -21,6 +25,9 @@ TfrmGraph::TfrmGraph(TfrmAtomara* mainWindow)
     defaultColours_ = saved.defaultColours;
     if (!defaultColours_)
         colors_ = saved.colors;
+    QMenu* property = menuBar()->addMenu(QStringLiteral("&Property"));
+    property->addSeparator();
+    platform::OnTriggered(property->addAction(QStringLiteral("C&lose")), this, [this] { close(); });
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::TrendGraph);
 }
 
