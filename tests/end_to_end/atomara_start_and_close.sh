@@ -1,43 +1,13 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual display with a fresh settings folder,
 # answers the first-start windows as a user would, and checks what it wrote.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 program=$1
-settings=$(mktemp -d)
-pid=""
-xvfb=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$settings"
-}
-trap cleanup EXIT
-
-# A display of its own: Xvfb picks a free number and reports it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$settings/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$settings/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$settings/display")
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$program" "$settings" &
-pid=$!
-
-# Waits for a window with this exact title and presses a key in it.
-press_in() {
-  local title=$1 key=$2 id=""
-  for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || { echo "no window titled '$title'"; exit 1; }
-  # No window manager here: focus the window ourselves, then type into it.
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
-  sleep 0.2
-  xdotool key "$key"
-}
+settings=$e2e_dir/settings
+mkdir -p "$settings"
+start_display
+start_program "$program" "$settings"
+pid=$e2e_pid
 
 press_in "Please Read Carefully" Return
 # A desktop without silver button faces gets the colour warning and the options.
