@@ -1,17 +1,15 @@
 #include "atomara/main/app_icon.h"
 
+#include "platform/gui/drawn_icon.h"
+
 #include <QPainter>
 #include <QPixmap>
 
 namespace atomara {
 namespace {
 
-QPixmap DrawIcon(int size)
+void DrawIcon(QPainter& p, int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal edge = size / 16.0;
     const QRectF tile(edge, edge, size - 2 * edge, size - 2 * edge);
     p.setPen(Qt::NoPen);
@@ -25,32 +23,26 @@ QPixmap DrawIcon(int size)
     p.drawLine(tile.bottomLeft(), tile.bottomRight());
     p.drawLine(tile.topRight(), tile.bottomRight());
 
-    QFont numberFont(QStringLiteral("DejaVu Sans"));
+    QFont numberFont(QStringLiteral("Liberation Sans"));
     numberFont.setPixelSize(std::max(5, size / 4));
     numberFont.setBold(true);
     p.setFont(numberFont);
     p.setPen(QColor(0xFF, 0, 0));
     p.drawText(tile.adjusted(edge * 2, edge, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("85"));
 
-    QFont symbolFont(QStringLiteral("DejaVu Serif"));
+    QFont symbolFont(QStringLiteral("Liberation Sans"));
     symbolFont.setPixelSize(std::max(7, size / 2));
     symbolFont.setBold(true);
     p.setFont(symbolFont);
     p.setPen(QColor(0, 0, 0x80));
     p.drawText(tile.adjusted(0, size / 5.0, 0, 0), Qt::AlignCenter, QStringLiteral("At"));
-    return pixmap;
 }
 
 } // namespace
 
 QIcon AppIcon()
 {
-    static const QIcon icon = [] {
-        QIcon result;
-        for (const int size : {16, 24, 32, 48, 64, 128})
-            result.addPixmap(DrawIcon(size));
-        return result;
-    }();
+    static const QIcon icon = platform::DrawnIcon(&DrawIcon);
     return icon;
 }
 

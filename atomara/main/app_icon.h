@@ -3,7 +3,8 @@
 
 namespace atomara {
 
-// The program's icon, drawn rather than shipped: a raised element tile.
+// The program's icon, drawn rather than shipped: a raised element tile. It is drawn
+// at each size when first asked for.
 QIcon AppIcon();
 
 } // namespace atomara

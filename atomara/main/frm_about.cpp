@@ -62,7 +62,6 @@ void TfrmAbout::FormCreate(const TfrmAtomara* mainWindow)
 {
     lblVer_->setText(QString::fromLatin1(kVersionText));
     lblVer_->adjustSize();
-    setWindowIcon(AppIcon());
     if (mainWindow) {
         const QRect main = mainWindow->frameGeometry();
         move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 2 - height() / 2);

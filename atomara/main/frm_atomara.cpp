@@ -21,6 +21,7 @@
 #include "platform/gui/text.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolTip>
@@ -30,7 +31,6 @@ namespace atomara {
 TfrmAtomara::TfrmAtomara(ProgramLocation location)
     : location_(std::move(location))
 {
-    setWindowIcon(AppIcon());
     setMinimumSize(platform::DesignSize(kMinimumTrackingSize.width, kMinimumTrackingSize.height));
     setFont(platform::WindowFont(13));
 
@@ -89,6 +89,19 @@ void TfrmAtomara::FormCreate()
     platform::RunGuarded([this] { LoadSettings(); });
 }
 
+void TfrmAtomara::LoadWallpaperAfterShow(const std::filesystem::path& picture)
+{
+    if (!QFile(QString::fromStdString(picture.string())).open(QIODevice::ReadOnly))
+        throw platform::EFOpenError(picture.string());
+    pendingWallpaper_ = picture;
+}
+
+void TfrmAtomara::ShowPendingWallpaper()
+{
+    if (const auto picture = std::exchange(pendingWallpaper_, std::nullopt))
+        LoadWallpaper(*picture);
+}
+
 void TfrmAtomara::LoadWallpaper(const std::filesystem::path& picture)
 {
     QPixmap pixmap;
@@ -106,8 +119,11 @@ void TfrmAtomara::ApplyNamingScheme(bool updateInfo)
         ElementTile(n)->SetSymbol(scheme->symbol);
         ElementTile(n)->SetHint(scheme->name);
     }
-    PeriodicTableResize();
-    update();
+    // Before the first show the show lays the table out anyway.
+    if (isVisible()) {
+        PeriodicTableResize();
+        update();
+    }
     if (updateInfo && tools_.elementInfo)
         tools_.elementInfo->UpdateInfo(SelectedElement);
 }

@@ -116,7 +116,12 @@ public:
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;
     const QPixmap& Wallpaper() const { return imgWallpaper_; }
+    // Raises EFOpenError when the picture cannot be read.
     void LoadWallpaper(const std::filesystem::path& picture);
+    // At start-up the picture is only checked to be readable; decoding it waits until
+    // the window is on the screen (ShowPendingWallpaper), which then shows it.
+    void LoadWallpaperAfterShow(const std::filesystem::path& picture);
+    void ShowPendingWallpaper();
 
     // Selection, hover texts and keys (frm_atomara_selection.cpp).
     void ElementClick(TElement* tile, Qt::MouseButton button);
@@ -215,6 +220,7 @@ private:
     std::array<QLabel*, 2> statusPanels_{};
     platform::PaintBox* pntBackGround_ = nullptr;
     QPixmap imgWallpaper_;
+    std::optional<std::filesystem::path> pendingWallpaper_;
     TablePanel* PeriodicTable_ = nullptr;
     std::array<QLabel*, 16> groupLabels_{};
     platform::PaintBox* pntGroupLines_ = nullptr;

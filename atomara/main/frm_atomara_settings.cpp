@@ -56,7 +56,7 @@ void TfrmAtomara::LoadSettings()
     Action(Command::ElementOnTop)->setChecked(settings_.general.elementOnTop);
 
     const std::string& chosen = settings_.general.background;
-    LoadWallpaper(chosen.empty() ? DefaultWallpaper() : std::filesystem::path(chosen));
+    LoadWallpaperAfterShow(chosen.empty() ? DefaultWallpaper() : std::filesystem::path(chosen));
 
     namingScheme_ = NamingSchemeFromSetting(settings_.general.namingScheme);
     settings_.general.namingScheme = static_cast<int>(namingScheme_);

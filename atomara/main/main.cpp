@@ -1,6 +1,6 @@
 #include "atomara/main/startup.h"
 #include "platform/gui/application.h"
-#include "platform/gui/hints.h"
+#include "platform/gui/program_style.h"
 #include "platform/gui/termination.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     platform::InitPlatformFromDesktop();
-    platform::InstallHintControl();
+    platform::InstallProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
 
     atomara::StartupOptions options;

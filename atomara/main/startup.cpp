@@ -1,5 +1,6 @@
 #include "atomara/main/startup.h"
 
+#include "atomara/main/app_icon.h"
 #include "atomara/main/frm_about.h"
 #include "atomara/main/frm_splash.h"
 #include "atomara/main/version.h"
@@ -10,8 +11,9 @@
 #include "atomara/tools/frm_set_temperature.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
+#include "platform/gui/scaling.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 
 namespace atomara {
@@ -22,9 +24,12 @@ AtomaraWindows::~AtomaraWindows() = default;
 std::unique_ptr<AtomaraWindows> StartAtomara(const StartupOptions& options)
 {
     platform::SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
+    // Every window in the main window's font, which the splash thereby loads.
+    QApplication::setFont(platform::WindowFont(13));
 
     auto splash = std::make_unique<TfrmSplash>(options.splashIntervalMs);
     splash->show();
+    platform::ProcessMessages(); // sends the window to the screen before it paints
     splash->repaint();
     // Waits for timer ticks or a click; blocking on the next event instead of spinning.
     while (!splash->WaitIsOver())
@@ -37,6 +42,11 @@ std::unique_ptr<AtomaraWindows> StartAtomara(const StartupOptions& options)
     if (!platform::RunGuarded([main] { main->FormCreate(); }))
         return nullptr; // reported; a half-built table is never shown
     main->show();
+    // Every window's icon, drawn at the sizes the desktop asks for once the main window
+    // is on the screen rather than on the way there.
+    platform::ProcessMessages();
+    QApplication::setWindowIcon(AppIcon());
+    platform::RunGuarded([main] { main->ShowPendingWallpaper(); });
 
     windows->frmElementInfo = std::make_unique<TfrmElementInfo>(main);
     windows->frmGraph = std::make_unique<TfrmGraph>(main);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include "platform/gui/drawn_icon.h"
+
 #include <QPixmap>
 
 namespace atomara {
@@ -91,14 +93,9 @@ void DrawLetter(QPainter& p, const QString& letter, const QColor& fill)
     p.drawText(QRectF(0, 0, kSize, kSize), Qt::AlignCenter, letter);
 }
 
-} // namespace
 
-QIcon ToolBarIcon(ToolButton button)
+void DrawPicture(QPainter& p, ToolButton button)
 {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     switch (button) {
     case ToolButton::Options: DrawOptions(p); break;
     case ToolButton::ElementInfo: DrawElementInfo(p); break;
@@ -108,7 +105,16 @@ QIcon ToolBarIcon(ToolButton button)
     case ToolButton::Help: DrawLetter(p, QStringLiteral("?"), QColor(30, 90, 200)); break;
     case ToolButton::About: DrawLetter(p, QStringLiteral("A"), QColor(0, 128, 128)); break;
     }
-    return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon ToolBarIcon(ToolButton button)
+{
+    return platform::DrawnIcon([button](QPainter& p, int size) {
+        p.scale(size / double(kSize), size / double(kSize));
+        DrawPicture(p, button);
+    });
 }
 
 } // namespace atomara

@@ -1,5 +1,6 @@
 #include "convert/main/main_menu.h"
 #include "platform/gui/application.h"
+#include "platform/gui/program_style.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     platform::InitPlatformFromDesktop();
+    platform::InstallProgramStyle();
     platform::SetApplicationTitle(QStringLiteral("Mensuro"));
 
     // The unit data files and CONVERT.INI are in the current folder.

@@ -1,17 +1,18 @@
 #include "convert/main/tool_bar_pictures.h"
 
+#include "platform/gui/drawn_icon.h"
+
 #include <QPainter>
 #include <QPixmap>
 
 namespace convert {
 
-QIcon ToolBarPicture(ToolBarButton button)
+namespace {
+
+constexpr int size = 48; // drawn in these units, scaled to the button
+
+void DrawPicture(QPainter& p, ToolBarButton button)
 {
-    constexpr int size = 48;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     switch (button) {
     case ToolBarButton::TemperatureConverter:
         p.setPen(QPen(QColor(60, 60, 60), 2));
@@ -50,7 +51,16 @@ QIcon ToolBarPicture(ToolBarButton button)
         p.drawLine(44, 24, 38, 30);
         break;
     }
-    return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon ToolBarPicture(ToolBarButton button)
+{
+    return platform::DrawnIcon([button](QPainter& p, int side) {
+        p.scale(side / double(size), side / double(size));
+        DrawPicture(p, button);
+    });
 }
 
 } // namespace convert

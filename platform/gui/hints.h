@@ -5,9 +5,7 @@
 
 namespace platform {
 
-// Installs the style that makes the pause adjustable; call once after QApplication.
-void InstallHintControl();
-
+// The style installed by InstallProgramStyle (program_style.h) honours the pause.
 int HintPause(); // milliseconds
 void SetHintPause(int milliseconds);
 QColor HintColor();
