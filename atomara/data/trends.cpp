@@ -7,23 +7,6 @@
 
 namespace atomara {
 
-const std::array<TrendProperty, 14> kTrendProperties = {{
-    {"Atomic &Radius", field::AtomicRadius},
-    {"Atomic &Volume", field::AtomicVolume},
-    {"Atomic &Weight", field::AtomicWeight},
-    {"&Boiling Point", field::BoilingPoint},
-    {"&Covalent Radius", field::CovalentRadius},
-    {"&Density", field::Density},
-    {"&Electrical Conductivity", field::ElectricalConductivity},
-    {"Electro&negativity", field::Electronegativity},
-    {"&First Ionization Potential", field::FirstIonizationPotential},
-    {"&Heat of Fusion", field::HeatOfFusion},
-    {"Heat of &Vaporization", field::HeatOfVaporization},
-    {"&Melting Point", field::MeltingPoint},
-    {"&Specific Heat", field::SpecificHeat},
-    {"&Thermal Conductivity", field::ThermalConductivity},
-}};
-
 TileDepths FlatDepths()
 {
     TileDepths depths{};

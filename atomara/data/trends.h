@@ -3,18 +3,11 @@
 // property, 1 for the smallest and MaxDepth for the largest; -1 where the element has
 // no value; 0 everywhere when no trend is shown.
 #include "atomara/data/element_data.h"
+#include "atomara/data/properties.h"
 
 #include <array>
 
 namespace atomara {
-
-struct TrendProperty {
-    const char* caption; // as in the Trends menu, with its accelerator
-    int numericField;
-};
-
-// The fourteen properties in menu order (after "&None").
-extern const std::array<TrendProperty, 14> kTrendProperties;
 
 // The running minimum and maximum start here, so the range always reaches 4242 from
 // below and -4242 from above: a property whose values all lie above 4242 is ranked

@@ -65,9 +65,9 @@ void TfrmAtomara::CreateMenus()
 
     QMenu* trends = menuBar()->addMenu(QStringLiteral("&Trends"));
     trendGroup_ = new QActionGroup(this);
-    for (int item = 0; item <= static_cast<int>(kTrendProperties.size()); ++item) {
+    for (int item = 0; item <= static_cast<int>(kElementProperties.size()); ++item) {
         const QString caption = item == 0 ? QStringLiteral("&None")
-                                          : QString::fromLatin1(kTrendProperties[static_cast<std::size_t>(item - 1)].caption);
+                                          : QString::fromLatin1(kElementProperties[static_cast<std::size_t>(item - 1)].caption);
         QAction* action = trends->addAction(caption);
         action->setCheckable(true);
         action->setChecked(item == 0);
@@ -124,10 +124,13 @@ void TfrmAtomara::SetToolWindows(const ToolWindows& windows)
 void TfrmAtomara::ShowElementInfo()
 {
     Action(Command::ElementInfoMenu)->setChecked(true);
-    if (tools_.elementInfo) {
+    if (!tools_.elementInfo)
+        return;
+    if (tools_.elementInfo->isVisible())
         tools_.elementInfo->UpdateInfo(SelectedElement);
-        tools_.elementInfo->show();
-    }
+    else
+        tools_.elementInfo->show(); // showing fills it
+
 }
 
 void TfrmAtomara::SetOnTop(QWidget* window, bool onTop)
@@ -229,7 +232,7 @@ void TfrmAtomara::MenuTrendsClick(int item)
     TrendAction(checkedTrend_)->setChecked(true);
     const TileDepths depths =
         item == 0 ? FlatDepths()
-                  : TrendDepths(elementData_, kTrendProperties[static_cast<std::size_t>(item - 1)].numericField,
+                  : TrendDepths(elementData_, kElementProperties[static_cast<std::size_t>(item - 1)].numericField,
                                 ElementTile(1)->MaxDepth(), platform::DecimalSeparator());
     checkedTrend_ = item;
     TrendAction(item)->setChecked(true);

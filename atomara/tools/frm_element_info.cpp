@@ -1,35 +1,207 @@
 #include "atomara/tools/frm_element_info.h"
 
 #include "atomara/controls/element_tile.h"
+#include "atomara/controls/win_bevel.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/version.h"
+#include "atomara/main/window_geometry.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace atomara {
+
+using platform::DesignPx;
+using platform::DesignRect;
+
+namespace {
+
+constexpr int kFirstRowTop = 48; // design pixels
+constexpr int kRowStep = 16;     // design pixels
+
+QLabel* HeaderLabel(QWidget* parent, const QRect& geometry, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    QFont font = platform::WindowFont(23);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    label->setAttribute(Qt::WA_TranslucentBackground); // the bevel shows through
+    return label;
+}
+
+void SetTextColor(QWidget* widget, platform::TColor color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, platform::ToQColor(color));
+    palette.setColor(QPalette::Text, platform::ToQColor(color));
+    widget->setPalette(palette);
+}
+
+} // namespace
 
 TfrmElementInfo::TfrmElementInfo(TfrmAtomara* mainWindow)
     : QWidget(nullptr, Qt::Tool)
     , main_(mainWindow)
 {
     setWindowTitle(QStringLiteral("Hydrogen - Element Information"));
-    resize(platform::DesignSize(359, 397));
-    // Red symbol, blue number, black name, navy and maroon captions, window-text values.
-    textColors_ = {platform::clRed,    platform::clBlack,      platform::clBlue,       platform::clNavy,
-                   platform::clMaroon, platform::clWindowText, platform::clWindowText};
-    const ElementInfoSettings& saved = main_->Settings().elementInfo;
-    defaultColours_ = saved.defaultColours;
-    if (!defaultColours_)
-        textColors_ = saved.colors;
+    setFont(platform::WindowFont(13));
+    setFixedSize(platform::DesignSize(359, 397));
+    CreateHeader();
+    CreateRows();
+    CreateButtons();
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::ElementInfo);
+
+    const ElementInfoSettings& saved = main_->Settings().elementInfo;
+    SetColors(saved.defaultColours, saved.colors);
+    if (saved.visible) {
+        MoveWindow(*this, saved.left, saved.top);
+        if (*saved.visible) {
+            main_->Action(Command::ElementInfoMenu)->setChecked(true);
+            show();
+            main_->activateWindow(); // the user goes on in the table
+        }
+    }
+}
+
+void TfrmElementInfo::CreateHeader()
+{
+    WinBevel1_ = new TWinBevel(this);
+    WinBevel1_->setGeometry(DesignRect(5, 5, 349, 37));
+    Symbol_ = HeaderLabel(this, DesignRect(12, 8, 49, 29), Qt::AlignLeft);
+    ElementName_ = HeaderLabel(this, DesignRect(1, 8, 359, 29), Qt::AlignHCenter);
+    Number_ = HeaderLabel(this, DesignRect(297, 8, 50, 29), Qt::AlignRight);
+}
+
+void TfrmElementInfo::CreateRows()
+{
+    for (std::size_t r = 0; r < kInfoRowCount; ++r) {
+        const int top = kFirstRowTop + kRowStep * static_cast<int>(r);
+        auto* caption = new QLabel(QString::fromLatin1(kInfoRows[r].caption), this);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(DesignRect(2, top, 170, 16));
+        auto* value = new QLineEdit(this);
+        value->setFrame(false);
+        value->setReadOnly(true);
+        value->setFocusPolicy(Qt::ClickFocus);
+        value->setGeometry(DesignRect(177, top, 180, 17));
+        value->setTextMargins(0, 0, 0, 0);
+        captions_[r] = caption;
+        values_[r] = value;
+    }
+}
+
+void TfrmElementInfo::CreateButtons()
+{
+    const auto button = [this](const char* caption, const QRect& geometry) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setGeometry(geometry);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, platform::Guarded([this, b] { butClick(b); }));
+        return b;
+    };
+    butCopy_ = button("Copy &All Info", DesignRect(4, 364, 110, 29));
+    butHelp_ = button("&Help", DesignRect(161, 364, 93, 29));
+    butClose_ = button("&Close", DesignRect(261, 364, 93, 29));
+    butClose_->setDefault(true);
+    // Close is also the cancel button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, butClose_, &QPushButton::click);
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    connect(enter, &QShortcut::activated, butClose_, &QPushButton::click);
+}
+
+void TfrmElementInfo::butClick(QPushButton* sender)
+{
+    if (sender == butCopy_)
+        platform::SetClipboardText(platform::FromAnsi(CopyAllText()));
+    else if (sender == butHelp_)
+        platform::CurrentDialogs().ShowHelp(main_->HelpFile(), help::ElementInfo);
+    else if (sender == butClose_)
+        main_->Action(Command::ElementInfoMenu)->trigger(); // checked while shown: it closes the window
 }
 
 void TfrmElementInfo::UpdateInfo(int n)
 {
-    setWindowTitle(platform::FromAnsi(main_->ElementTile(n)->Hint()) + QStringLiteral(" - Element Information"));
+    const TElement* tile = main_->ElementTile(n);
+    const QString name = platform::FromAnsi(tile->Hint());
+    setWindowTitle(name + QStringLiteral(" - Element Information"));
+    Symbol_->setText(platform::FromAnsi(tile->Symbol()));
+    ElementName_->setText(name);
+    Number_->setText(QString::number(n));
+    for (std::size_t r = 0; r < kInfoRowCount; ++r) {
+        values_[r]->setText(platform::FromAnsi(InfoRowText(main_->Data(), n, kInfoRows[r])));
+        values_[r]->setCursorPosition(0);
+    }
+}
+
+QString TfrmElementInfo::RowText(std::size_t row) const { return values_.at(row)->text(); }
+
+std::string TfrmElementInfo::CopyAllText() const
+{
+    std::vector<std::string> values;
+    for (const QLineEdit* value : values_)
+        values.push_back(platform::ToAnsi(value->text()));
+    return CopyAllInfoText(platform::ToAnsi(Number_->text()), platform::ToAnsi(Symbol_->text()),
+                           platform::ToAnsi(ElementName_->text()), values);
+}
+
+void TfrmElementInfo::SetColors(bool defaultColours, const InfoColors& colors)
+{
+    defaultColours_ = defaultColours;
+    colors_ = defaultColours ? kDefaultInfoColors : colors;
+    ApplyColors();
+}
+
+// System colours are resolved now, so they follow the desktop's palette.
+void TfrmElementInfo::ApplyColors()
+{
+    const auto color = [this](InfoColor which) { return colors_[static_cast<std::size_t>(which)]; };
+    SetTextColor(Symbol_, color(InfoColor::Symbol));
+    SetTextColor(ElementName_, color(InfoColor::ElementName));
+    SetTextColor(Number_, color(InfoColor::Number));
+    for (std::size_t r = 0; r < kInfoRowCount; ++r) {
+        const bool odd = IsOddInfoRow(r);
+        SetTextColor(captions_[r], color(odd ? InfoColor::Property1 : InfoColor::Property2));
+        SetTextColor(values_[r], color(odd ? InfoColor::Value1 : InfoColor::Value2));
+        // The value boxes take the window's background: text to select, not to edit.
+        QPalette palette = values_[r]->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        values_[r]->setPalette(palette);
+    }
+}
+
+// Every way to show the window refills it; it stays on top as the main window's
+// "Element Info On Top" says.
+void TfrmElementInfo::setVisible(bool visible)
+{
+    const bool onTop = main_->Action(Command::ElementOnTop)->isChecked();
+    if (visible && onTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    QWidget::setVisible(visible);
+}
+
+void TfrmElementInfo::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    butClose_->setFocus();
+    platform::RunGuarded([this] { UpdateInfo(main_->SelectedElement); });
+}
+
+void TfrmElementInfo::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
 }
 
 void TfrmElementInfo::StoreSettings(AtomaraSettings& settings) const
@@ -39,13 +211,7 @@ void TfrmElementInfo::StoreSettings(AtomaraSettings& settings) const
     info.top = y();
     info.visible = main_->Action(Command::ElementInfoMenu)->isChecked();
     info.defaultColours = defaultColours_;
-    info.colors = textColors_;
-}
-
-void TfrmElementInfo::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit hidden();
+    info.colors = colors_;
 }
 
 } // namespace atomara

@@ -1,15 +1,26 @@
 #pragma once
+// The find element window: an element by the beginning of its name or symbol, or by
+// a range of one of fourteen properties; OK selects it in the main window. Modal,
+// built once at start-up.
+#include "atomara/data/element_search.h"
 #include "atomara/tools/tool_window.h"
 
 #include <QDialog>
+#include <array>
+#include <string>
+#include <vector>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QTabWidget;
 
 namespace atomara {
 
 class TfrmAtomara;
 
-// Finds elements by name, symbol or a property range; modal.
 class TfrmFindElement : public QDialog, public ToolWindow {
     Q_OBJECT
 public:
@@ -19,11 +30,54 @@ public:
     int ActivePage() const;
     void SetActivePage(int page);
 
+    // Handlers, for the controls and the tests.
+    void txtChange(QLineEdit* sender);
+    void lstClick(QListWidget* sender);
+    void cmbPropertyChange();
+    void butRefreshClick();
+    void butResetClick();
+    void butOKClick();
+
+    QLineEdit* NameEdit() const { return txtName_; }
+    QLineEdit* SymbolEdit() const { return txtSymbol_; }
+    QListWidget* NameList() const { return lstName_; }
+    QListWidget* SymbolList() const { return lstSymbol_; }
+    QComboBox* PropertyBox() const { return cmbProperty_; }
+    QListWidget* PropertyListBox() const { return lstProperty_; }
+    QLineEdit* LowerLimit() const { return txtLowerLimit_; }
+    QLineEdit* UpperLimit() const { return txtUpperLimit_; }
+    QPushButton* OKButton() const { return butOK_; }
+
     void StoreSettings(AtomaraSettings& settings) const override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QWidget* CreateSearchPage(const char* text, QLineEdit*& edit, QListWidget*& list);
+    QWidget* CreatePropertyPage();
+    void CreateButtons();
+    void FillNameLists();
+    void SetBusy(bool busy);
+    void ShowEntries(const std::vector<std::string>& entries);
+    void PlaceOnShow(QLineEdit* edit, QListWidget* list, const std::string& word);
+
     TfrmAtomara* main_;
-    QTabWidget* pages_;
+    QTabWidget* pageFind_ = nullptr;
+    QLineEdit* txtName_ = nullptr;
+    QListWidget* lstName_ = nullptr;
+    QLineEdit* txtSymbol_ = nullptr;
+    QListWidget* lstSymbol_ = nullptr;
+    QComboBox* cmbProperty_ = nullptr;
+    QListWidget* lstProperty_ = nullptr;
+    QLineEdit* txtLowerLimit_ = nullptr;
+    QLineEdit* txtUpperLimit_ = nullptr;
+    QPushButton* butRefresh_ = nullptr;
+    QPushButton* butReset_ = nullptr;
+    QPushButton* butHelp_ = nullptr;
+    QPushButton* butCancel_ = nullptr;
+    QPushButton* butOK_ = nullptr;
+    PropertyList property_; // the full list of the chosen property
 };
 
 } // namespace atomara

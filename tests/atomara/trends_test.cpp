@@ -67,8 +67,8 @@ TEST(Trends, DegenerateProperties)
 
 TEST(Trends, MenuOrderAndFields)
 {
-    EXPECT_STREQ(kTrendProperties[0].caption, "Atomic &Radius");
-    EXPECT_EQ(kTrendProperties[0].numericField, 33);
-    EXPECT_STREQ(kTrendProperties[13].caption, "&Thermal Conductivity");
-    EXPECT_EQ(kTrendProperties[9].numericField, 27);
+    EXPECT_STREQ(kElementProperties[0].caption, "Atomic &Radius");
+    EXPECT_EQ(kElementProperties[0].numericField, 33);
+    EXPECT_STREQ(kElementProperties[13].caption, "&Thermal Conductivity");
+    EXPECT_EQ(kElementProperties[9].numericField, 27);
 }

@@ -125,6 +125,7 @@ menu "Help > About" '^About Atomara\|$' h 1
 keys "Ctrl+F" '^Find Element\|$' ctrl+f
 keys "Ctrl+T" '^Set Temperature\|$' ctrl+t
 keys "F1" '^Atomara Help\|$' F1
+focus "$main"; xdotool key ctrl+i; expect_info_shown "Ctrl+I"
 focus "$main"; xdotool key Return; expect_info_shown "Enter"
 focus "$main"; xdotool key space; expect_info_shown "Space"
 
