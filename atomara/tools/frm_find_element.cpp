@@ -299,6 +299,12 @@ void TfrmFindElement::showEvent(QShowEvent* event)
     const TElement* tile = main_->ElementTile(std::max(1, main_->SelectedElement));
     PlaceOnShow(txtName_, lstName_, tile->Hint());
     PlaceOnShow(txtSymbol_, lstSymbol_, tile->Symbol());
+    // Typing replaces the name or symbol shown, as in an edit that selects all on entry.
+    QLineEdit* edit = ActivePage() == tabName ? txtName_ : ActivePage() == tabSymbol ? txtSymbol_ : nullptr;
+    if (edit) {
+        edit->setFocus();
+        edit->selectAll();
+    }
 }
 
 void TfrmFindElement::PlaceOnShow(QLineEdit* edit, QListWidget* list, const std::string& word)
