@@ -107,8 +107,13 @@ void TfrmAtomara::LoadWallpaper(const std::filesystem::path& picture)
     QPixmap pixmap;
     if (!pixmap.load(QString::fromStdString(picture.string())))
         throw platform::EFOpenError(picture.string());
-    imgWallpaper_ = pixmap;
-    settings_.general.background = picture.string();
+    SetWallpaper(pixmap, picture);
+}
+
+void TfrmAtomara::SetWallpaper(const QPixmap& picture, const std::filesystem::path& file)
+{
+    imgWallpaper_ = picture;
+    settings_.general.background = file.string();
     pntBackGround_->update();
 }
 

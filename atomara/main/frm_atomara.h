@@ -82,6 +82,8 @@ public:
     const LegendColors& Colors() const { return legendColors_; }
     platform::TColor TableColor() const { return tableColor_; }
     void SetTableColor(platform::TColor color);
+    // New legend colours for the legend and every tile, and a table background.
+    void ApplyTableColors(const LegendColors& legend, platform::TColor table);
 
     void SetToolWindows(const ToolWindows& windows);
     const ToolWindows& Tools() const { return tools_; }
@@ -118,6 +120,8 @@ public:
     const QPixmap& Wallpaper() const { return imgWallpaper_; }
     // Raises EFOpenError when the picture cannot be read.
     void LoadWallpaper(const std::filesystem::path& picture);
+    // A picture already read, and the file it came from.
+    void SetWallpaper(const QPixmap& picture, const std::filesystem::path& file);
     // At start-up the picture is only checked to be readable; decoding it waits until
     // the window is on the screen (ShowPendingWallpaper), which then shows it.
     void LoadWallpaperAfterShow(const std::filesystem::path& picture);
@@ -169,6 +173,7 @@ private:
     void LayoutClientArea();
     void LayoutLegend();
     void ColorLegendLabels();
+    void ColorTile(TElement& tile, int n) const;
 
     void CreateMenus();
     void CreatePopupMenu();

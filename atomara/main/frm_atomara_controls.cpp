@@ -159,20 +159,38 @@ void TfrmAtomara::CreateTiles()
         tile->SetBoilingPoint(data.boilingPoint);
         tile->SetMeltingPoint(data.meltingPoint);
         tile->SetColor(tableColor_);
-        tile->SetNumberColor(LegendColor(legendColors_, Legend::Metals));
-        tile->SetSyntheticColor(LegendColor(legendColors_, Legend::Undefined));
+        ColorTile(*tile, n); // the synthetic colour before the flag, which shows it
         tile->SetSynthetic(data.synthetic);
-        tile->SetGasColor(LegendColor(legendColors_, Legend::Gases));
-        tile->SetLiquidColor(LegendColor(legendColors_, Legend::Liquids));
-        tile->SetSolidColor(LegendColor(legendColors_, Legend::Solids));
-        if (CategoryOf(n) == ElementCategory::Nonmetal)
-            tile->SetNumberColor(LegendColor(legendColors_, Legend::Nonmetals));
-        else if (CategoryOf(n) == ElementCategory::Semimetal)
-            tile->SetNumberColor(LegendColor(legendColors_, Legend::Semimetals));
         ElementTiles[static_cast<std::size_t>(n)] = tile;
     }
     pntGroupLines_->raise();
     pntElementLines_->lower(); // beneath the tiles, like the paint box it is
+}
+
+// The tile's colours from the legend: its number by category, its symbol by state.
+void TfrmAtomara::ColorTile(TElement& tile, int n) const
+{
+    const atomara::Legend category = CategoryOf(n) == ElementCategory::Nonmetal    ? Legend::Nonmetals
+                            : CategoryOf(n) == ElementCategory::Semimetal ? Legend::Semimetals
+                                                                          : Legend::Metals;
+    tile.SetNumberColor(LegendColor(legendColors_, category));
+    tile.SetSyntheticColor(LegendColor(legendColors_, Legend::Undefined));
+    tile.SetGasColor(LegendColor(legendColors_, Legend::Gases));
+    tile.SetLiquidColor(LegendColor(legendColors_, Legend::Liquids));
+    tile.SetSolidColor(LegendColor(legendColors_, Legend::Solids));
+}
+
+void TfrmAtomara::ApplyTableColors(const LegendColors& legend, platform::TColor table)
+{
+    PeriodicTable_->hide(); // one repaint, not one per tile
+    legendColors_ = legend;
+    ColorLegendLabels();
+    for (int n = 1; n <= kElementCount; ++n)
+        ColorTile(*ElementTile(n), n);
+    SetTableColor(table);
+    for (int n = 1; n <= kElementCount; ++n)
+        ElementTile(n)->SetTemperature(ElementTile(n)->Temperature()); // recomputes the state colour
+    PeriodicTable_->show();
 }
 
 void TfrmAtomara::CreateGroupLabels()

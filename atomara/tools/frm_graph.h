@@ -1,31 +1,94 @@
 #pragma once
+// The trend graph: one property drawn over atomic number into an off-screen picture,
+// which painting only copies. Not modal, with its own menu bar, popup menu and status
+// bar; shown and hidden for the whole run.
+#include "atomara/data/graph_plot.h"
 #include "atomara/tools/tool_window.h"
 #include "platform/core/colors.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <array>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
 
 namespace atomara {
 
 class TfrmAtomara;
+class GraphArea;
 
-// Draws a property over atomic number; non-modal, with its own taskbar button. The
-// drawing comes with the trend graph work; the settings it owns exist already.
+enum class GraphColor { Background, Value, Axis, Plot, Element };
+using GraphColors = std::array<platform::TColor, kGraphColorCount>;
+
 class TfrmGraph : public QMainWindow, public ToolWindow {
     Q_OBJECT
 public:
     explicit TfrmGraph(TfrmAtomara* mainWindow);
 
+    // Draws the whole picture for the checked property into the off-screen bitmap.
+    void PlotGraph();
+    const QPixmap& Bitmap() const { return GraphBitmap_; }
+    const GraphPlot& Plot() const { return plot_; }
+    int PlotCount() const { return plotCount_; } // drawings so far
+
+    // The property items of the menu bar and the popup, 0..13; -1 when none is checked.
+    int CheckedProperty() const;
+    void PropertyClick(int index, bool fromPopup);
+    bool ShowSymbolPos() const;
+    void ShowSymbolPosClick(bool fromPopup);
+    QAction* PropertyAction(int index, bool popup) const;
+    QMenu* Popup() const { return GraphPopup_; }
+
+    bool DefaultColours() const { return defaultColours_; }
+    const GraphColors& Colors() const { return colors_; }
+    // The colours in force (the defaults while `defaultColours`); redraws when shown.
+    void SetColors(bool defaultColours, const GraphColors& colors);
+
+    // The mouse over the plot, and the element information command of the popup and
+    // of a double click.
+    void pntGraphMouseMove(int x);
+    void ElementInfoClick();
+    int HoverElement() const { return hoverElement_; }
+    QString StatusText(int panel) const;
+    QWidget* PlotArea() const;
+
     void StoreSettings(AtomaraSettings& settings) const override;
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void CreateMenus();
+    void CreatePopup();
+    void CreateStatusBar();
+    void SetStatusText(int panel, const QString& text);
+    void Redraw();
+    void ApplyPanelColor();
+
     TfrmAtomara* main_;
-    SavedBounds savedBounds_; // kept for the file while the window is maximized
-    bool showSymbolPos_ = false;
-    int propertyIndex_ = 0; // 0..13, kNoGraphProperty when none is checked
+    GraphArea* pntGraph_ = nullptr;
+    QWidget* panBack_ = nullptr;
+    std::array<QLabel*, 2> statusPanels_{};
+    QMenu* GraphPopup_ = nullptr;
+    std::array<QAction*, 14> menuProperties_{};
+    std::array<QAction*, 14> popupProperties_{};
+    QAction* mnuShowSymbolPos_ = nullptr;
+    QAction* mnuShowSymbolPosPopup_ = nullptr;
+
+    QPixmap GraphBitmap_;
+    GraphPlot plot_;
+    int displayField_ = field::AtomicRadiusText;
+    int hoverElement_ = 0;
+    int property_ = -1; // the checked item of both property menus; -1 for none
+    int plotCount_ = 0;
+    bool stale_ = true; // something changed while the window was hidden
     bool defaultColours_ = true;
-    // Background, value, axis, plot and element colours.
-    std::array<platform::TColor, kGraphColorCount> colors_ = kDefaultGraphColors;
+    GraphColors colors_ = kDefaultGraphColors;
+    SavedBounds savedBounds_; // the file's bounds, kept while the window is maximized
 };
 
 } // namespace atomara

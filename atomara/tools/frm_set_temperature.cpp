@@ -2,33 +2,142 @@
 
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/version.h"
+#include "atomara/main/window_geometry.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/core/float_format.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
 #include "platform/gui/scaling.h"
+#include "platform/gui/text.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace atomara {
+
+using platform::DesignRect;
+
+namespace {
+
+struct PageText {
+    const char* caption;
+    const char* instruction;
+};
+
+constexpr std::array<PageText, 3> kPages = {{
+    {"&Kelvin", "Please type the desired temperature in Kelvin from the range of 0.00 to 6000.00. A maximum of 2 "
+                "decimal places will be preserved:"},
+    {"&Celsius", "Please type the desired temperature in Celsius from the range of -273.15 to 5726.85. A maximum of "
+                 "2 decimal places will be preserved:"},
+    {"&Farenheit", "Please type the desired temperature in Fahrenheit from the range of -459.67 to 10340.33. A "
+                   "maximum of 2 decimal places will be preserved:"},
+}};
+
+TemperatureScale ScaleOf(int page) { return static_cast<TemperatureScale>(page); }
+
+} // namespace
 
 TfrmSetTemperature::TfrmSetTemperature(TfrmAtomara* mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint)
     , main_(mainWindow)
-    , pages_(new QTabWidget(this))
 {
     setWindowTitle(QStringLiteral("Set Temperature"));
-    resize(platform::DesignSize(433, 238));
-    for (const char* caption : {"&Kelvin", "&Celsius", "&Farenheit"})
-        pages_->addTab(new QWidget(pages_), QString::fromLatin1(caption));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
+    setFont(platform::WindowFont(13));
+    setFixedSize(platform::DesignSize(433, 238));
+    pageTemp_ = new QTabWidget(this);
+    pageTemp_->setGeometry(DesignRect(8, 8, 417, 185));
+    pageTemp_->setFocusPolicy(Qt::NoFocus);
+    for (std::size_t i = 0; i < kPages.size(); ++i) {
+        auto* page = new QWidget(pageTemp_);
+        auto* instruction = new QLabel(QString::fromLatin1(kPages[i].instruction), page);
+        instruction->setWordWrap(true);
+        instruction->setGeometry(DesignRect(16, 8, 377, 53));
+        edits_[i] = new QLineEdit(page);
+        edits_[i]->setGeometry(DesignRect(40, 64, 133, 21));
+        auto* hint = new QLabel(
+            QStringLiteral("In order to input temperature in a different unit, click on the desired tab above."), page);
+        hint->setWordWrap(true);
+        hint->setGeometry(DesignRect(16, 100, 377, 37));
+        pageTemp_->addTab(page, QString::fromLatin1(kPages[i].caption));
+    }
+    // The entry is carried across before the new page shows, whatever changed the page.
+    connect(pageTemp_, &QTabWidget::currentChanged, this, platform::Guarded([this](int page) {
+                PageChange();
+                shownPage_ = page;
+            }));
+
+    const auto button = [this](const char* caption, int left) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setGeometry(DesignRect(left, 200, 93, 28));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* butHelp = button("&Help", 120);
+    QPushButton* butCancel = button("C&ancel", 224);
+    butOK_ = button("&OK", 328);
+    butOK_->setDefault(true);
+    connect(butHelp, &QPushButton::clicked, this, platform::Guarded([this] {
+                platform::CurrentDialogs().ShowHelp(main_->HelpFile(), help::SetTemperature);
+            }));
+    connect(butCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(butOK_, &QPushButton::clicked, this, platform::Guarded([this] { butOKClick(); }));
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::SetTemperature);
+
+    // First start: centred over the main window; afterwards where it was, on its page.
+    const SavedPageWindow& saved = main_->Settings().temperatureWindow;
+    const QRect mainBounds = main_->geometry();
+    if (!saved.tab) {
+        MoveWindow(*this, saved.left.value_or(mainBounds.x() + mainBounds.width() / 2 - width() / 2),
+                   saved.top.value_or(mainBounds.y() + mainBounds.height() / 2 - height() / 2));
+    } else {
+        SetActivePage(*saved.tab);
+        MoveWindow(*this, saved.left.value_or(5), saved.top.value_or(5));
+    }
 }
 
-int TfrmSetTemperature::ActivePage() const { return pages_->currentIndex(); }
+int TfrmSetTemperature::ActivePage() const { return pageTemp_->currentIndex(); }
 
-void TfrmSetTemperature::SetActivePage(int page) { pages_->setCurrentIndex(page); }
+void TfrmSetTemperature::SetActivePage(int page) { pageTemp_->setCurrentIndex(page); }
 
-void TfrmSetTemperature::PageChange() {}
+float TfrmSetTemperature::ReadActivePage() const
+{
+    return ReadTemperatureEntry(platform::ToAnsi(Edit(shownPage_)->text()), ScaleOf(shownPage_),
+                                main_->CurrentTemperature, platform::DecimalSeparator());
+}
+
+void TfrmSetTemperature::PageChange()
+{
+    const float t = ReadActivePage();
+    for (int page = tabKelvin; page <= tabFarenheit; ++page)
+        Edit(page)->setText(platform::FromAnsi(TemperatureEntryText(t, ScaleOf(page), platform::DecimalSeparator())));
+}
+
+void TfrmSetTemperature::butOKClick()
+{
+    const float t = ReadActivePage();
+    // The slider's own handler applies the whole kelvins first; the exact value follows.
+    main_->TempSlider()->setValue(static_cast<int>(platform::RoundHalfEven(t)));
+    main_->CurrentTemperature = TwoDecimalTemperature(t, platform::DecimalSeparator());
+    main_->UpdateTempStatus(this);
+    main_->ApplyTemperature();
+    accept();
+}
+
+// Opens on the current temperature in the page's unit, all of it selected.
+void TfrmSetTemperature::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    shownPage_ = ActivePage();
+    QLineEdit* edit = Edit(shownPage_);
+    edit->setText(platform::FromAnsi(
+        TemperatureEntryText(main_->CurrentTemperature, ScaleOf(shownPage_), platform::DecimalSeparator())));
+    edit->setFocus();
+    edit->selectAll();
+}
 
 void TfrmSetTemperature::StoreSettings(AtomaraSettings& settings) const
 {
