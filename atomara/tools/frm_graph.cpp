@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace atomara {
@@ -38,20 +37,14 @@ public:
     }
 
 protected:
+    // A picture that is out of date (a new size, property, marks or colours) is drawn
+    // anew first; otherwise painting only copies it.
     void paintEvent(QPaintEvent*) override
     {
+        if (graph_->NeedsPlot())
+            platform::RunGuarded([this] { graph_->PlotGraph(); });
         QPainter painter(this);
         painter.drawPixmap(0, 0, graph_->Bitmap());
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        // panBackResize: a size change while shown redraws at once.
-        if (graph_->isVisible())
-            platform::RunGuarded([this] {
-                platform::ProcessMessages();
-                graph_->PlotGraph();
-                update();
-            });
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -254,24 +247,14 @@ void TfrmGraph::ApplyPanelColor()
     panBack_->setAutoFillBackground(true);
 }
 
-// While hidden nothing is drawn; showing draws what changed meanwhile.
+// The next paint draws anew; a hidden window draws nothing until it shows.
 void TfrmGraph::Redraw()
 {
-    if (!isVisible()) {
-        stale_ = true;
-        return;
-    }
-    platform::ProcessMessages();
-    PlotGraph();
+    stale_ = true;
     pntGraph_->update();
 }
 
-void TfrmGraph::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (stale_ || GraphBitmap_.size() != pntGraph_->size())
-        platform::RunGuarded([this] { Redraw(); });
-}
+bool TfrmGraph::NeedsPlot() const { return stale_ || GraphBitmap_.size() != pntGraph_->size(); }
 
 void TfrmGraph::PlotGraph()
 {

@@ -30,6 +30,8 @@ public:
 
     // Draws the whole picture for the checked property into the off-screen bitmap.
     void PlotGraph();
+    // Whether the picture is out of date: a new size, property, marks or colours.
+    bool NeedsPlot() const;
     const QPixmap& Bitmap() const { return GraphBitmap_; }
     const GraphPlot& Plot() const { return plot_; }
     int PlotCount() const { return plotCount_; } // drawings so far
@@ -57,9 +59,6 @@ public:
 
     void StoreSettings(AtomaraSettings& settings) const override;
     void setVisible(bool visible) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateMenus();

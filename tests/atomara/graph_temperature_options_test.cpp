@@ -44,8 +44,10 @@ protected:
     void ShowGraph()
     {
         Trigger(Main().Action(Command::Graph));
-        QCoreApplication::processEvents();
+        Painted();
     }
+    // The graph draws when it paints next.
+    static void Painted() { QCoreApplication::processEvents(); }
 };
 
 } // namespace
@@ -68,17 +70,20 @@ TEST_F(ToolWindows2Test, GraphRedrawsOnlyWhenItsPictureChanges)
 
     // The popup's item checks the menu bar's too, and says its own caption.
     Trigger(Graph().PropertyAction(9, true));
+    Painted();
     EXPECT_TRUE(Graph().PropertyAction(9, false)->isChecked());
     EXPECT_EQ(Graph().CheckedProperty(), 9);
     EXPECT_EQ(Graph().StatusText(0), "Heat of Fustion");
     EXPECT_EQ(Graph().PlotCount(), drawn + 1);
     Trigger(Graph().PropertyAction(9, false)); // already checked: nothing
+    Painted();
     EXPECT_EQ(Graph().PlotCount(), drawn + 1);
 
     Graph().ShowSymbolPosClick(false);
+    Painted();
     EXPECT_EQ(Graph().PlotCount(), drawn + 2);
     Graph().resize(Graph().width() + 40, Graph().height());
-    QCoreApplication::processEvents();
+    Painted();
     EXPECT_GT(Graph().PlotCount(), drawn + 2);
     EXPECT_EQ(Graph().Bitmap().size(), Graph().PlotArea()->size());
 }
@@ -199,6 +204,7 @@ TEST_F(ToolWindows2Test, OptionsInformationAndGraphColours)
         EXPECT_FALSE(options.UseDefaultGraph()->isChecked());
         options.OKClick();
     });
+    Painted();
     EXPECT_FALSE(windows->frmElementInfo->DefaultColours());
     EXPECT_EQ(windows->frmElementInfo->RowValue(0)->palette().color(QPalette::Text), QColor(255, 0, 255));
     EXPECT_EQ(windows->frmElementInfo->RowValue(2)->palette().color(QPalette::Text), QColor(255, 0, 255));
