@@ -81,6 +81,14 @@ expect_graph_shown() {
   graph=$(wait_window "$graph_title" 30) || fail "$1 did not show the graph"
   echo "ok  $1 -> graph window"
   focus "$graph"
+  # Its own menus: a property, the symbol marks, its help.
+  xdotool key alt+p; sleep 0.15; xdotool key Down Down Down Return; sleep 0.2
+  xdotool key alt+p; sleep 0.15; xdotool key w; sleep 0.2
+  xdotool key alt+h; sleep 0.15; xdotool key Return
+  wait_window 'Atomara Help' 30 >/dev/null || fail "Help On Trends opened nothing"
+  close_others "$main_title|$graph_title" >/dev/null
+  expect_alive "$1 menus"
+  focus "$graph"
   xdotool key alt+p
   sleep 0.15
   xdotool key l

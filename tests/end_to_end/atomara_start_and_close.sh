@@ -15,7 +15,10 @@ for _ in $(seq 300); do
   grep -q 'Background=' "$settings/atomara.ini" 2>/dev/null && break
   if xdotool search --onlyvisible --name "^Colors - Atomara\$" >/dev/null 2>&1; then
     press_in "Colors - Atomara" Return
-    press_in "Options" Escape
+    # The options window that follows works: the silver table, then OK.
+    press_in "Options" alt+s Return
+    for _ in $(seq 50); do grep -q $'Background=Gray\r' "$settings/atomara.ini" 2>/dev/null && break; sleep 0.1; done
+    grep -q $'Background=Gray\r' "$settings/atomara.ini" || { echo "the options window did not take silver"; exit 1; }
     break
   fi
   sleep 0.1
