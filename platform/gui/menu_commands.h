@@ -1,7 +1,8 @@
 #pragma once
-// Menu commands run once the menu has closed and its own event handling has returned,
-// so that a command may open a modal window: a nested event loop run from inside a
-// menu's handlers (its opening above all) can pull the menu away under its own feet.
+// Menu commands. An action's command runs guarded when it is triggered, once its menu
+// has closed, and may open a modal window. A menu whose *opening* has something to say
+// must not run a modal window from inside its own opening: the nested event loop can
+// pull the menu away under itself. RunAfterMenusClose defers such a box.
 #include "platform/gui/guard.h"
 
 #include <QAction>
@@ -10,15 +11,14 @@
 
 namespace platform {
 
-// Connects `handler` to the action, guarded and queued.
+// Connects `handler` to the action's trigger, guarded.
 template <typename Handler>
 void OnTriggered(QAction* action, QObject* receiver, Handler handler)
 {
-    QObject::connect(action, &QAction::triggered, receiver, Guarded(std::move(handler)), Qt::QueuedConnection);
+    QObject::connect(action, &QAction::triggered, receiver, Guarded(std::move(handler)));
 }
 
-// Closes every open menu, then runs `handler` (guarded) from the event loop. For a
-// menu whose opening has something to say in a message box.
+// Closes every open menu, then runs `handler` (guarded) from the event loop.
 void RunAfterMenusClose(QObject* receiver, std::function<void()> handler);
 
 } // namespace platform

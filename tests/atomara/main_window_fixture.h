@@ -42,7 +42,7 @@ protected:
     }
 
     atomara::TfrmAtomara& Main() { return *windows->frmAtomara; }
-    // Menu commands run from the event loop, once their menu has closed.
+    // Triggers a menu command and lets what it asked for happen.
     static void Trigger(QAction* action)
     {
         action->trigger();

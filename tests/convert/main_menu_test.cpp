@@ -40,7 +40,7 @@ protected:
         return *window;
     }
 
-    // Menu commands run from the event loop, once the menu has closed.
+    // Triggers a menu command and lets what it asked for happen.
     static void Trigger(QAction* action)
     {
         action->trigger();
