@@ -18,6 +18,8 @@ ConverterContext::ConverterContext(std::filesystem::path workFolder, std::filesy
 
 std::string ConverterContext::HelpFile() const { return HelpFileName(language); }
 
+std::string ConverterContext::HelpFilePath() const { return (programFolder_ / HelpFile()).string(); }
+
 void ConverterContext::ShowHelp(int topic) const { ShowHelp(HelpFile(), topic); }
 
 void ConverterContext::ShowHelp(const std::string& helpFile, int topic) const

@@ -34,6 +34,8 @@ public:
 
     // The help file of the current language, without folder: "conveng.hlp".
     std::string HelpFile() const;
+    // The same with the folder the program's help lies in.
+    std::string HelpFilePath() const;
     // Topic `topic` (0: contents) of the current language's help, or of another file.
     void ShowHelp(int topic) const;
     void ShowHelp(const std::string& helpFile, int topic) const;

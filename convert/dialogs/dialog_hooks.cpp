@@ -2,6 +2,7 @@
 
 #include "convert/core/captions.h"
 #include "convert/dialogs/converter_context.h"
+#include "convert/dialogs/form1.h"
 
 namespace convert {
 namespace {
@@ -14,7 +15,7 @@ void NotYetAvailable(ConverterContext& context, QWidget* parent)
 
 } // namespace
 
-void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
+void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent) { ShowUnitDatabaseEditor(context, parent); }
 void OpenCustomFileDialog(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
 void OpenTemperatureConverter(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
 void OpenPasswordDefinition(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }

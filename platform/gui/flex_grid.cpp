@@ -39,6 +39,14 @@ void FlexGrid::SetRows(int rows)
     rowSel_ = std::min(rowSel_, rows - 1);
 }
 
+void FlexGrid::SetCols(int cols)
+{
+    setColumnCount(cols);
+    alignments_.resize(static_cast<std::size_t>(cols), Qt::AlignLeft | Qt::AlignVCenter);
+    col_ = std::min(col_, cols - 1);
+    colSel_ = std::min(colSel_, cols - 1);
+}
+
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     const QTableWidgetItem* cell = item(row, col);
@@ -51,9 +59,31 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
     if (!cell) {
         cell = new QTableWidgetItem;
         cell->setTextAlignment(alignments_.at(static_cast<std::size_t>(col)));
+        ShadeFixed(cell, row, col);
         setItem(row, col, cell);
     }
     cell->setText(text);
+}
+
+void FlexGrid::ShadeFixed(QTableWidgetItem* cell, int row, int col) const
+{
+    if (row >= fixedRows_ && col >= fixedCols_)
+        return;
+    cell->setBackground(palette().color(QPalette::Button));
+    cell->setForeground(palette().color(QPalette::ButtonText));
+}
+
+void FlexGrid::SetFixed(int rows, int cols)
+{
+    fixedRows_ = rows;
+    fixedCols_ = cols;
+}
+
+void FlexGrid::SetRedraw(bool on)
+{
+    setUpdatesEnabled(on);
+    if (on)
+        viewport()->update();
 }
 
 void FlexGrid::SetSelection(int row, int col, int rowSel, int colSel)

@@ -14,6 +14,7 @@ public:
     int Rows() const { return rowCount(); }
     void SetRows(int rows);
     int Cols() const { return columnCount(); }
+    void SetCols(int cols);
 
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
@@ -32,6 +33,13 @@ public:
     bool SetTopRow(int row);
 
     void SetColWidthTwips(int col, int twips);
+    // The first `rows` rows and `cols` columns are labels: shaded, and not part of a
+    // selection made with the keys.
+    void SetFixed(int rows, int cols);
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    // Repainting off while many cells change, on again at the end.
+    void SetRedraw(bool on);
     void SetColAlignment(int col, Qt::Alignment alignment);
 
     void selectAll() override;
@@ -45,7 +53,11 @@ private:
     int col_ = 0;
     int rowSel_ = 0;
     int colSel_ = 0;
+    void ShadeFixed(QTableWidgetItem* cell, int row, int col) const;
+
     std::vector<Qt::Alignment> alignments_;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
 };
 
 } // namespace platform

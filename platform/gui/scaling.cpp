@@ -41,6 +41,10 @@ int ToDesignPx(int devicePixels)
 }
 
 int TwipsPx(int twips) { return Scale(twips, kTwipsPerInch); }
+int PxTwips(int devicePixels)
+{
+    return static_cast<int>(std::lround(devicePixels * kTwipsPerInch / ScreenDpi()));
+}
 QRect TwipsRect(int left, int top, int width, int height)
 {
     return {TwipsPx(left), TwipsPx(top), TwipsPx(width), TwipsPx(height)};

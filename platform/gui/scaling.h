@@ -25,6 +25,7 @@ QRect DesignRect(int left, int top, int width, int height);
 int ToDesignPx(int devicePixels);
 
 int TwipsPx(int twips);
+int PxTwips(int devicePixels);
 QRect TwipsRect(int left, int top, int width, int height);
 
 } // namespace platform

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -306,9 +307,11 @@ TEST_F(MainMenuTest, CustomFileNamedLikeACategoryOpensItsOwnFile)
     window->TypeInClick(1);
     EXPECT_NE(window->UnitIn(1)->itemText(0), "Ztr");
 
-    dialogs.ExpectMessages(); // the editor is not there yet and says so
+    dialogs.OnModal([](QDialog& editor) { return editor.result(); });
     Trigger(window->CustomFileAction(0));
     EXPECT_EQ(window->Context().category, "Masse");
+    EXPECT_EQ(dialogs.modalTitles, QStringList{"Datenbank: Masse"});
+    EXPECT_EQ(window->Context().Table().UnitNames[1], "Ztr"); // the editor read the custom file
 }
 
 TEST_F(MainMenuTest, DamagedFileIsReportedWhenItsCategoryIsChosen)

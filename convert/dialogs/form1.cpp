@@ -1,0 +1,339 @@
+#include "convert/dialogs/form1.h"
+
+#include "convert/core/categories.h"
+#include "convert/core/dialog_texts.h"
+#include "convert/core/number_text.h"
+#include "convert/core/unit_matrix.h"
+#include "convert/dialogs/converter_context.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/flex_grid.h"
+#include "platform/gui/guard.h"
+#include "platform/gui/help_key.h"
+#include "platform/gui/scaling.h"
+#include "platform/gui/text.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+namespace convert {
+
+using platform::TwipsPx;
+using platform::TwipsRect;
+
+namespace {
+
+constexpr int kEditorHelpTopic = 3;
+constexpr int kGridLeft = 120;        // twips
+constexpr int kGridTop = 600;         // twips
+constexpr int kColumnPadding = 40;    // twips beyond the widest text
+constexpr int kBelowScreen = 850;     // twips the window is lower than the screen
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// The hourglass for as long as a change takes.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+Form1::Form1(ConverterContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , context_(context)
+    , stem_(context.category)
+{
+    const Language language = context.language;
+    const auto text = [language](DialogText key) { return platform::FromAnsi(Text(key, language)); };
+    setWindowTitle(platform::FromAnsi(EditorTitle(CategoryDisplayName(stem_, language), language)));
+    QFont bold = platform::WindowFont(13);
+    bold.setBold(true);
+    setFont(bold);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(64, 64, 64));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    const auto button = [this](const QString& caption, int index) {
+        auto* b = new QPushButton(caption, this);
+        b->setGeometry(TwipsRect(120 + 2040 * index, 120, 1920, 375));
+        b->setAutoDefault(false);
+        return b;
+    };
+    AddUnit_ = button(text(DialogText::EditorAddUnit), 0);
+    EditUnit_ = button(text(DialogText::EditorEditUnit), 1);
+    DeleteUnit_ = button(text(DialogText::EditorDeleteUnit), 2);
+    QPushButton* help = button(text(DialogText::EditorHelp), 3);
+    QPushButton* close = button(text(DialogText::EditorClose), 4);
+    connect(AddUnit_, &QPushButton::clicked, this, platform::Guarded([this] { AddUnitClick(); }));
+    connect(EditUnit_, &QPushButton::clicked, this, platform::Guarded([this] { EditUnitClick(); }));
+    connect(DeleteUnit_, &QPushButton::clicked, this, platform::Guarded([this] { DeleteUnitClick(); }));
+    connect(help, &QPushButton::clicked, this, platform::Guarded([this] { context_.ShowHelp(kEditorHelpTopic); }));
+    connect(close, &QPushButton::clicked, this, platform::Guarded([this] { CloseClick(); }));
+    platform::InstallHelpKey(this, [this] { return QString::fromStdString(context_.HelpFilePath()); },
+                             kEditorHelpTopic);
+
+    Grid1_ = new platform::FlexGrid(2, 2, this);
+    Grid1_->SetFixed(1, 1);
+    Grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(Grid1_, &QTableWidget::cellClicked, this, platform::Guarded([this](int r, int c) { GridClick(r, c); }));
+
+    // As wide as the screen, somewhat lower, at its left edge, centred from top to bottom.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int height = available.height() - TwipsPx(kBelowScreen);
+    resize(available.width(), height);
+    move(available.left(), available.top() + (available.height() - height) / 2);
+
+    ReadUnitFile(context_.Table(), stem_, context_.WorkFolder()); // a missing file is an empty table
+    newUnitIndex_ = 0;
+}
+
+int Form1::UnitCount() const { return std::clamp<int>(context_.Table().UnitCount, 0, kMaxUnits); }
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    platform::RunGuarded([this] { Activate(); });
+}
+
+// A resize between the delete instruction and the click cancels the deletion.
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    deleteMode_ = false;
+    Grid1_->setGeometry(TwipsPx(kGridLeft), TwipsPx(kGridTop), width() - TwipsPx(kGridLeft) - TwipsPx(100),
+                        height() - TwipsPx(kGridTop) - TwipsPx(400));
+}
+
+void Form1::ShowCell(int row, int col)
+{
+    Grid1_->SetTextMatrix(row, col,
+                          platform::FromAnsi(FormatNumber(context_.Table().Factors[At(row)][At(col)],
+                                                          platform::DecimalSeparator())));
+}
+
+void Form1::FitColumn(int col)
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int r = 0; r < Grid1_->Rows(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(Grid1_->TextMatrix(r, col)));
+    const int width = widest + TwipsPx(kColumnPadding);
+    Grid1_->setColumnWidth(col, width);
+    context_.Table().ColumnWidths[At(col)] = static_cast<std::int16_t>(platform::PxTwips(width));
+}
+
+// Rebuilt whole, with repainting off until it is done.
+void Form1::RedrawGrid()
+{
+    const UnitTable& table = context_.Table();
+    const int n = UnitCount();
+    Grid1_->SetRedraw(false);
+    Grid1_->clearContents();
+    Grid1_->SetRows(std::max(n, 1) + 1);
+    Grid1_->SetCols(std::max(n, 1) + 1);
+    Grid1_->SetTextMatrix(0, 0, platform::FromAnsi(Text(DialogText::EditorCorner, context_.language)));
+    for (int j = 1; j <= n; ++j)
+        Grid1_->SetColAlignment(j, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int j = 1; j <= n; ++j)
+        Grid1_->SetTextMatrix(0, j, platform::FromAnsi(table.ColumnNames[At(j)]));
+    for (int i = 1; i <= n; ++i) {
+        Grid1_->SetTextMatrix(i, 0, platform::FromAnsi("1 " + table.UnitNames[At(i)] + " ="));
+        for (int j = 1; j <= n; ++j)
+            ShowCell(i, j);
+    }
+    for (int c = 0; c <= n; ++c)
+        FitColumn(c);
+    Grid1_->SetRedraw(true);
+}
+
+void Form1::Write()
+{
+    if (const auto error = WriteUnitFile(context_.Table(), stem_, context_.WorkFolder(), context_.Table().ColumnWidths))
+        context_.ShowWriteError(this, error);
+}
+
+void Form1::UpdateAddButton() { AddUnit_->setEnabled(AllFactorsKnown(context_.Table())); }
+
+// The input dialog does the job; the activation that follows finishes it.
+void Form1::RunInputDialog(UnitInputJob job, int unit, const QString& factorText)
+{
+    pendingAction_ = static_cast<int>(job);
+    UnitInputForm input(context_, job, unit, factorText, this);
+    setEnabled(false);
+    const bool confirmed = platform::CurrentDialogs().ShowModal(input) == QDialog::Accepted;
+    setEnabled(true);
+    Text1_ = confirmed && (job == UnitInputJob::NewUnit || job == UnitInputJob::Factor) ? input.Text1() : QString();
+    if (confirmed)
+        newUnitIndex_ = 0;
+    Activate();
+}
+
+void Form1::Activate()
+{
+    const int n = UnitCount();
+    if (n <= 0) {
+        EditUnit_->setEnabled(false);
+        DeleteUnit_->setEnabled(false);
+    } else if (n > 1) {
+        EditUnit_->setEnabled(true);
+        DeleteUnit_->setEnabled(true);
+    }
+    BusyCursor busy;
+    switch (pendingAction_) {
+    case 0:
+        RedrawGrid();
+        break;
+    case static_cast<int>(UnitInputJob::NewUnit):
+        if (!FinishAdd())
+            return; // a cancelled add ends here
+        break;
+    case static_cast<int>(UnitInputJob::EditFromRow):
+    case static_cast<int>(UnitInputJob::EditFromColumn):
+        SortUnits(context_.Table());
+        RedrawGrid();
+        Write();
+        break;
+    case static_cast<int>(UnitInputJob::Factor):
+        FinishFactor();
+        break;
+    }
+    UpdateAddButton();
+}
+
+// The table is sorted and written even after a cancel; a new unit among others then
+// waits for its first factor.
+bool Form1::FinishAdd()
+{
+    UnitTable& table = context_.Table();
+    const int n = UnitCount();
+    for (const int i : {1, 2, n})
+        if (i >= 1 && i <= n)
+            table.Factors[At(i)][At(i)] = 1;
+    SortUnits(table);
+    RedrawGrid();
+    Write();
+    if (Text1_.isEmpty())
+        return false;
+    if (UnitCount() >= 2) {
+        context_.ShowMessage(this, Message(DialogMessage::UnitAdded, context_.language), true);
+        AddUnit_->setEnabled(false);
+        newUnitIndex_ = LastUnitNamed(table, platform::ToAnsi(Text1_));
+    }
+    return true;
+}
+
+void Form1::FinishFactor()
+{
+    if (Text1_.isEmpty())
+        return;
+    UnitTable& table = context_.Table();
+    table.Factors[At(factorRow_)][At(factorColumn_)] = TextToNumber(CommaToPoint(platform::ToAnsi(Text1_)));
+    ShowCell(factorRow_, factorColumn_);
+    Grid1_->SetRedraw(false);
+    FillFromFactor(table, factorRow_, factorColumn_);
+    RedrawGrid();
+    Write();
+    RedrawGrid();
+    Grid1_->setFocus();
+    Grid1_->SetSelection(factorRow_, factorColumn_, factorRow_, factorColumn_);
+    Grid1_->setCurrentCell(factorRow_, factorColumn_);
+}
+
+// A full table has no room: said before the dialog asks for a name.
+void Form1::AddUnitClick()
+{
+    if (UnitCount() >= kMaxUnits) {
+        context_.ShowMessage(this, Message(DialogMessage::TableFull, context_.language));
+        return;
+    }
+    RunInputDialog(UnitInputJob::NewUnit, 0);
+}
+
+void Form1::EditUnitClick() { context_.ShowMessage(this, Message(DialogMessage::EditInstruction, context_.language), true); }
+
+void Form1::DeleteUnitClick()
+{
+    const auto ask = [this](DialogMessage message, platform::MessageIcon icon) {
+        const MessageText m = Message(message, context_.language);
+        return platform::CurrentDialogs().MessageBox(this, platform::FromAnsi(m.title), platform::FromAnsi(m.text), icon,
+                                                     platform::MessageButtons::OkCancel) == platform::MessageResult::Ok;
+    };
+    if (!ask(DialogMessage::DeleteQuestion, platform::MessageIcon::Question))
+        return;
+    if (!ask(DialogMessage::DeleteInstruction, platform::MessageIcon::Information))
+        return;
+    deleteMode_ = true;
+}
+
+void Form1::CloseClick()
+{
+    pendingAction_ = 0;
+    deleteMode_ = false;
+    accept();
+}
+
+void Form1::EditFrom(UnitInputJob job, int k)
+{
+    editedUnit_ = k;
+    RunInputDialog(job, k);
+}
+
+void Form1::Delete(int k)
+{
+    BusyCursor busy;
+    RemoveUnit(context_.Table(), k);
+    Write();
+    RedrawGrid();
+    newUnitIndex_ = 0;
+    deleteMode_ = false;
+    UpdateAddButton();
+}
+
+// The corner does nothing; a row or column label edits (or deletes) its unit; a factor
+// cell asks for a factor, in the new unit's row only while one waits. With one unit its
+// one cell counts as its row label.
+void Form1::GridClick(int row, int col)
+{
+    const int n = UnitCount();
+    if ((row == 0 && col == 0) || row > n || col > n)
+        return;
+    const bool rowLabel = col == 0 || (n == 1 && row == 1 && col == 1);
+    const bool columnLabel = row == 0;
+    if (rowLabel || columnLabel) {
+        const int k = rowLabel ? row : col;
+        if (deleteMode_)
+            Delete(k);
+        else
+            EditFrom(rowLabel ? UnitInputJob::EditFromRow : UnitInputJob::EditFromColumn, k);
+        return;
+    }
+    if (newUnitIndex_ != 0 && row != newUnitIndex_) {
+        context_.ShowMessage(this, Message(DialogMessage::WrongRow, context_.language));
+        return;
+    }
+    deleteMode_ = false;
+    factorRow_ = row;
+    factorColumn_ = col;
+    Grid1_->SetSelection(row, col, row, col);
+    std::string text = FormatFactor(context_.Table().Factors[At(row)][At(col)]).substr(1);
+    if (text == "0")
+        text.clear();
+    RunInputDialog(UnitInputJob::Factor, 0, platform::FromAnsi(text));
+}
+
+void ShowUnitDatabaseEditor(ConverterContext& context, QWidget* parent)
+{
+    Form1 editor(context, parent);
+    platform::CurrentDialogs().ShowModal(editor);
+}
+
+} // namespace convert

@@ -1,0 +1,78 @@
+#pragma once
+// The unit database editor: one unit data file as a grid of factors, where units are
+// added, renamed and deleted and factors typed. Every change completes the matrix and
+// is written to the file at once; there is no undo.
+#include "convert/dialogs/unit_input_form.h"
+
+#include <QDialog>
+#include <string>
+
+class QPushButton;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace convert {
+
+class ConverterContext;
+
+class Form1 : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the data file of context.category.
+    Form1(ConverterContext& context, QWidget* parent = nullptr);
+
+    // Handlers of the buttons and the grid.
+    void AddUnitClick();
+    void EditUnitClick();
+    void DeleteUnitClick();
+    void CloseClick();
+    void GridClick(int row, int col);
+    void RedrawGrid();
+
+    platform::FlexGrid* Grid() const { return Grid1_; }
+    QPushButton* AddUnitButton() const { return AddUnit_; }
+    QPushButton* EditUnitButton() const { return EditUnit_; }
+    QPushButton* DeleteUnitButton() const { return DeleteUnit_; }
+    bool DeleteMode() const { return deleteMode_; }
+    int NewUnitIndex() const { return newUnitIndex_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void RunInputDialog(UnitInputJob job, int unit, const QString& factorText = {});
+    void Activate();
+    bool FinishAdd();
+    void FinishFactor();
+    void EditFrom(UnitInputJob job, int k);
+    void Delete(int k);
+    void ShowCell(int row, int col);
+    void FitColumn(int col);
+    void UpdateAddButton();
+    void Write();
+    int UnitCount() const;
+
+    ConverterContext& context_;
+    std::string stem_;
+    platform::FlexGrid* Grid1_ = nullptr;
+    QPushButton* AddUnit_ = nullptr;
+    QPushButton* EditUnit_ = nullptr;
+    QPushButton* DeleteUnit_ = nullptr;
+
+    int pendingAction_ = 0; // 0 nothing, else the UnitInputJob the next activation finishes
+    int editedUnit_ = 0;
+    int newUnitIndex_ = 0;  // the unit added last, while it waits for its first factor
+    bool deleteMode_ = false;
+    int factorRow_ = 0;
+    int factorColumn_ = 0;
+    QString Text1_;          // what the input dialog handed over; empty after a cancel
+    bool shown_ = false;
+};
+
+// Opens the editor modally for context.category.
+void ShowUnitDatabaseEditor(ConverterContext& context, QWidget* parent);
+
+} // namespace convert

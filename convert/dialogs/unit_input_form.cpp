@@ -1,0 +1,171 @@
+#include "convert/dialogs/unit_input_form.h"
+
+#include "convert/core/dialog_texts.h"
+#include "convert/core/unit_matrix.h"
+#include "convert/dialogs/calculator.h"
+#include "convert/dialogs/converter_context.h"
+#include "platform/gui/application.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/guard.h"
+#include "platform/gui/scaling.h"
+#include "platform/gui/text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace convert {
+
+using platform::TwipsPx;
+using platform::TwipsRect;
+
+namespace {
+
+constexpr int kClientWidth = 3840;   // twips
+constexpr int kFullHeight = 3870;    // twips, the long-name row included
+constexpr int kShortHeight = 3045;   // twips, cut off above the long-name row
+constexpr QChar kSquared(0xB2);
+constexpr QChar kCubed(0xB3);
+constexpr QChar kMicro(0xB5);
+
+} // namespace
+
+UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int unit, const QString& factorText,
+                             QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , context_(context)
+    , job_(job)
+    , unit_(unit)
+{
+    const Language language = context.language;
+    const auto text = [language](DialogText key) { return platform::FromAnsi(Text(key, language)); };
+    const bool factor = job == UnitInputJob::Factor;
+    const bool edit = job == UnitInputJob::EditFromRow || job == UnitInputJob::EditFromColumn;
+    setWindowTitle(text(factor ? DialogText::InputTitleFactor
+                               : edit ? DialogText::InputTitleEdit : DialogText::InputTitleNew));
+    setFont(platform::WindowFont(13));
+
+    auto* label = new QLabel(text(factor ? DialogText::InputFactorLabel : DialogText::InputUnitLabel), this);
+    label->setGeometry(TwipsRect(240, 240, 1335, 480));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto button = [this](const QString& caption, const QRect& geometry) {
+        auto* b = new QPushButton(caption, this);
+        b->setGeometry(geometry);
+        b->setAutoDefault(false);
+        return b;
+    };
+    OKButton_ = button(QStringLiteral("OK"), TwipsRect(2640, 120, 975, 375));
+    QPushButton* cancel = button(text(DialogText::InputCancel), TwipsRect(2400, 600, 1215, 375));
+    connect(OKButton_, &QPushButton::clicked, this, platform::Guarded([this] { Confirm(); }));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Text1_ = new QLineEdit(this);
+    Text1_->setGeometry(TwipsRect(240, 2640, 3375, 285));
+    auto* longLabel = new QLabel(text(DialogText::InputLongName), this);
+    longLabel->setGeometry(TwipsRect(240, 3240, 2295, 255));
+    LongNameBox_ = new QLineEdit(this);
+    LongNameBox_->setGeometry(TwipsRect(240, 3480, 3375, 285));
+    // Enter in either field confirms.
+    connect(Text1_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
+    connect(LongNameBox_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
+
+    if (factor) {
+        QPushButton* calculator = button(text(DialogText::InputCalculator), TwipsRect(2040, 1320, 1575, 375));
+        QPushButton* clipboard = button(text(DialogText::InputFromClipboard), TwipsRect(1440, 2040, 2175, 375));
+        connect(calculator, &QPushButton::clicked, this, platform::Guarded([this] { OpenCalculator(); }));
+        connect(clipboard, &QPushButton::clicked, this, platform::Guarded([this] { FromClipboard(); }));
+        Text1_->setText(factorText);
+    } else {
+        QPushButton* power3 = button(text(DialogText::InputPower3), TwipsRect(240, 1560, 1935, 375));
+        QPushButton* power2 = button(text(DialogText::InputPower2), TwipsRect(240, 2040, 1935, 375));
+        QPushButton* micro = button(QString(kMicro), TwipsRect(2400, 2040, 615, 375));
+        connect(power2, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kSquared); }));
+        connect(power3, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kCubed); }));
+        connect(micro, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kMicro); }));
+    }
+    if (edit) {
+        const UnitTable& table = context.Table();
+        Text1_->setText(platform::FromAnsi(table.UnitNames[static_cast<std::size_t>(unit)]));
+        LongNameBox_->setText(platform::FromAnsi(table.LongNames[static_cast<std::size_t>(unit)]));
+    }
+    // The long-name row: when editing, and for a new unit in English only.
+    const bool longName = edit || (job == UnitInputJob::NewUnit && language == Language::English);
+    setFixedSize(TwipsPx(kClientWidth), TwipsPx(longName ? kFullHeight : kShortHeight));
+    platform::CenterOnScreen(*this);
+    Text1_->setFocus();
+}
+
+QString UnitInputForm::Text1() const { return Text1_->text(); }
+
+// Over the selection if there is one, else at the end, never at the caret.
+void UnitInputForm::InsertCharacter(QChar character)
+{
+    QString text = Text1_->text();
+    if (Text1_->hasSelectedText())
+        text.replace(Text1_->selectionStart(), Text1_->selectedText().size(), character);
+    else
+        text.append(character);
+    Text1_->setText(text);
+    Text1_->setCursorPosition(text.size());
+    Text1_->setFocus();
+}
+
+void UnitInputForm::FromClipboard() { Text1_->setText(platform::ClipboardText()); }
+
+void UnitInputForm::OpenCalculator()
+{
+    Calculator calculator(context_, Text1_->text(), this);
+    if (platform::CurrentDialogs().ShowModal(calculator) == QDialog::Accepted)
+        Text1_->setText(calculator.TakenOver());
+}
+
+// A name the data file could not give back is refused here, with the reason.
+bool UnitInputForm::NameCanBeStored(const QString& name)
+{
+    for (const std::string& text : {platform::ToAnsi(name), platform::ToAnsi(LongNameBox_->text())}) {
+        const UnitNameProblem problem = CheckUnitName(text);
+        if (problem == UnitNameProblem::None)
+            continue;
+        context_.ShowMessage(this, Message(problem == UnitNameProblem::Quote ? DialogMessage::NameWithQuote
+                                                                              : DialogMessage::NameWithLineBreak,
+                                           context_.language));
+        return false;
+    }
+    return true;
+}
+
+void UnitInputForm::Confirm()
+{
+    if (job_ != UnitInputJob::Factor && !NameCanBeStored(Text1_->text()))
+        return;
+    if (job_ == UnitInputJob::NewUnit)
+        AddaUnit();
+    else if (job_ != UnitInputJob::Factor)
+        EditaUnit();
+    accept();
+}
+
+// An empty name changes nothing.
+void UnitInputForm::AddaUnit()
+{
+    const std::string name = platform::ToAnsi(Text1_->text());
+    if (name.empty())
+        return;
+    if (context_.resetInputs)
+        context_.resetInputs(); // the main window's unit lists no longer match
+    if (!AppendUnit(context_.Table(), name, platform::ToAnsi(LongNameBox_->text())))
+        context_.ShowMessage(this, Message(DialogMessage::TableFull, context_.language));
+}
+
+void UnitInputForm::EditaUnit()
+{
+    const std::string name = platform::ToAnsi(Text1_->text());
+    if (name.empty())
+        return;
+    if (context_.resetInputs)
+        context_.resetInputs();
+    RenameUnit(context_.Table(), unit_, name, platform::ToAnsi(LongNameBox_->text()));
+}
+
+} // namespace convert

@@ -1,0 +1,52 @@
+#pragma once
+// The small dialog through which the unit database editor asks for one text: the name
+// of a new unit, a unit's new name, or a factor. For names it changes the unit table
+// itself when the user confirms; a factor it hands back.
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace convert {
+
+class ConverterContext;
+
+// The editor's jobs, as its pending action counts them.
+enum class UnitInputJob { NewUnit = 1, EditFromRow = 2, EditFromColumn = 3, Factor = 4 };
+
+class UnitInputForm : public QDialog {
+    Q_OBJECT
+public:
+    // `unit` is the unit being edited (its name and long name fill the fields); the
+    // factor job starts with `factorText`.
+    UnitInputForm(ConverterContext& context, UnitInputJob job, int unit, const QString& factorText,
+                  QWidget* parent = nullptr);
+
+    // The name or the factor as typed: what the editor reads when the dialog closes.
+    QString Text1() const;
+    QLineEdit* TextBox() const { return Text1_; }
+    QLineEdit* LongNameBox() const { return LongNameBox_; }
+    QPushButton* OKButton() const { return OKButton_; }
+
+    // The dialog's actions, for its buttons and the tests.
+    void InsertCharacter(QChar character);
+    void FromClipboard();
+    void OpenCalculator();
+    void Confirm();
+
+private:
+    bool NameCanBeStored(const QString& name);
+    void AddaUnit();
+    void EditaUnit();
+
+    ConverterContext& context_;
+    UnitInputJob job_;
+    int unit_;
+    QLineEdit* Text1_ = nullptr;
+    QLineEdit* LongNameBox_ = nullptr;
+    QPushButton* OKButton_ = nullptr;
+};
+
+} // namespace convert

@@ -1,0 +1,253 @@
+// The unit database editor, its unit input dialog and the calculator, driven as a user would.
+#include "convert/core/unit_table.h"
+#include "convert/dialogs/calculator.h"
+#include "convert/dialogs/converter_context.h"
+#include "convert/dialogs/form1.h"
+#include "convert/dialogs/unit_input_form.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/flex_grid.h"
+#include "platform/gui/scripted_dialogs.h"
+#include "tests/support/qt_gtest.h"
+#include "tests/support/temp_folder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace convert;
+
+namespace {
+
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest()
+        : context(work.Path(), work.Path())
+    {
+        context.language = Language::English;
+        context.category = "Myunits";
+        context.resetInputs = [this] { ++resets; };
+    }
+
+    // Opens the editor on the category's file, as the main window does.
+    Form1& Open()
+    {
+        editor = std::make_unique<Form1>(context);
+        editor->show();
+        QCoreApplication::processEvents();
+        return *editor;
+    }
+
+    // The next unit input dialog gets `text` (and `longName`) and OK, or Cancel.
+    void Answer(const QString& text, bool ok = true, const QString& longName = {})
+    {
+        dialogs.OnModal([=](QDialog& dialog) {
+            auto& input = static_cast<UnitInputForm&>(dialog);
+            input.TextBox()->setText(text);
+            input.LongNameBox()->setText(longName);
+            if (!ok)
+                return int(QDialog::Rejected);
+            input.Confirm();
+            return input.result();
+        });
+    }
+
+    UnitTable FileTable()
+    {
+        UnitTable table;
+        std::string stem = "Myunits";
+        ReadUnitFile(table, stem, work.Path());
+        return table;
+    }
+
+    QString Cell(int row, int col) { return editor->Grid()->TextMatrix(row, col); }
+
+    testsupport::TempFolder work;
+    platform::ScopedDecimalSeparator separator{'.'};
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs installed{dialogs};
+    ConverterContext context;
+    std::unique_ptr<Form1> editor;
+    int resets = 0;
+};
+
+} // namespace
+
+TEST_F(EditorTest, AMissingFileOpensEmptyAndTheFirstUnitAsksForNoFactor)
+{
+    Form1& form = Open();
+    EXPECT_EQ(form.windowTitle(), "Myunits database");
+    EXPECT_EQ(form.Grid()->Rows(), 2);
+    EXPECT_EQ(Cell(0, 0), "UNIT");
+    EXPECT_TRUE(form.AddUnitButton()->isEnabled());
+    EXPECT_FALSE(form.EditUnitButton()->isEnabled());
+    EXPECT_FALSE(form.DeleteUnitButton()->isEnabled());
+
+    Answer("m", true, "metre");
+    form.AddUnitButton()->click();
+    EXPECT_EQ(resets, 1); // the main window's unit lists are reset
+    EXPECT_EQ(Cell(1, 0), "1 m =");
+    EXPECT_EQ(Cell(1, 1), "1");
+    const UnitTable file = FileTable();
+    EXPECT_EQ(file.UnitCount, 1);
+    EXPECT_EQ(file.LongNames[1], "metre");
+    EXPECT_TRUE(form.AddUnitButton()->isEnabled());
+}
+
+TEST_F(EditorTest, ASecondUnitWaitsForItsFactorInItsOwnRow)
+{
+    Form1& form = Open();
+    Answer("m");
+    form.AddUnitButton()->click();
+    Answer("cm");
+    dialogs.ExpectMessages(); // please enter a factor
+    form.AddUnitButton()->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Please enter now a conversion factor (not equal to 1) in the row of the newly added unit.");
+    EXPECT_FALSE(form.AddUnitButton()->isEnabled());
+    EXPECT_EQ(Cell(1, 0), "1 cm ="); // sorted: cm before m
+    EXPECT_EQ(form.NewUnitIndex(), 1);
+
+    dialogs.ExpectMessages(); // the wrong row
+    form.GridClick(2, 1);
+    EXPECT_EQ(dialogs.messages.back().title, "Error");
+    EXPECT_TRUE(dialogs.modalTitles.size() == 2u); // no factor dialog
+
+    Answer("5");             // typed into cm's own column: completes nothing
+    form.GridClick(1, 1);
+    EXPECT_EQ(Cell(1, 1), "1");
+    EXPECT_EQ(Cell(1, 2), "");
+
+    Answer("0,01");          // one cm is 0.01 m
+    form.GridClick(1, 2);
+    EXPECT_EQ(Cell(1, 2), "1.e-002");
+    EXPECT_EQ(Cell(2, 1), "100");
+    EXPECT_TRUE(form.AddUnitButton()->isEnabled());
+    EXPECT_EQ(FileTable().Factors[2][1], 100);
+}
+
+TEST_F(EditorTest, ACancelledAddStillSortsAndWrites)
+{
+    work.Write("Myunits.VAL", " 2 \r\n\"m\",\"\"\r\n 1 \r\n 1000 \r\n\"km\",\"\"\r\n .001 \r\n 1 \r\n 600 \r\n 600 \r\n");
+    Form1& form = Open();
+    Answer("x", false);
+    form.AddUnitButton()->click();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(Cell(1, 0), "1 km =");
+    EXPECT_EQ(FileTable().UnitNames[1], "km");
+    EXPECT_EQ(FileTable().UnitCount, 2);
+}
+
+TEST_F(EditorTest, DeletingByRowOrColumnLabelAndAResizeCancelsIt)
+{
+    work.Write("Myunits.VAL", " 3 \r\n\"a\",\"\"\r\n 1 \r\n 2 \r\n 4 \r\n\"b\",\"\"\r\n .5 \r\n 1 \r\n 2 \r\n"
+                              "\"c\",\"\"\r\n .25 \r\n .5 \r\n 1 \r\n 600 \r\n 600 \r\n 600 \r\n");
+    Form1& form = Open();
+    dialogs.AnswerMessages({platform::MessageResult::Ok, platform::MessageResult::Ok});
+    form.DeleteUnitClick();
+    EXPECT_TRUE(form.DeleteMode());
+    form.resize(form.width() - 10, form.height());
+    EXPECT_FALSE(form.DeleteMode()); // the next label click edits instead
+    Answer("b2");
+    form.GridClick(2, 0);
+    EXPECT_EQ(Cell(2, 0), "1 b2 =");
+    EXPECT_EQ(FileTable().UnitNames[2], "b2");
+
+    dialogs.AnswerMessages({platform::MessageResult::Ok, platform::MessageResult::Ok});
+    form.DeleteUnitClick();
+    form.GridClick(0, 1); // the column label of a
+    EXPECT_EQ(FileTable().UnitCount, 2);
+    EXPECT_EQ(FileTable().Factors[1][2], 2); // b2 and c still related
+    EXPECT_FALSE(form.DeleteMode());
+
+    dialogs.AnswerMessages({platform::MessageResult::Cancel});
+    form.DeleteUnitClick();
+    EXPECT_FALSE(form.DeleteMode());
+}
+
+TEST_F(EditorTest, NamesTheFileCannotHoldAreRefused)
+{
+    Form1& form = Open();
+    dialogs.OnModal([&](QDialog& dialog) {
+        auto& input = static_cast<UnitInputForm&>(dialog);
+        input.TextBox()->setText("in\"");
+        dialogs.ExpectMessages();
+        input.Confirm(); // refused: stays open
+        EXPECT_EQ(dialogs.messages.back().text, "A name must not contain a double quote (\").");
+        input.TextBox()->setText("in, US");
+        input.Confirm();
+        return input.result();
+    });
+    form.AddUnitButton()->click();
+    EXPECT_EQ(FileTable().UnitNames[1], "in, US"); // a comma inside quotes reads back
+}
+
+TEST_F(EditorTest, AFullTableIsRefused)
+{
+    UnitTable full;
+    full.UnitCount = kMaxUnits;
+    ColumnWidthList widths{};
+    for (int i = 1; i <= kMaxUnits; ++i) {
+        full.UnitNames[i] = full.ColumnNames[i] = "u" + std::to_string(1000 + i);
+        for (int j = 1; j <= kMaxUnits; ++j)
+            full.Factors[i][j] = 1;
+        widths[i] = 600;
+    }
+    ASSERT_FALSE(WriteUnitFile(full, "Myunits", work.Path(), widths));
+    Form1& form = Open();
+    dialogs.ExpectMessages();
+    form.AddUnitButton()->click();
+    EXPECT_EQ(dialogs.messages.back().text, "The table is full: a data file holds at most 101 units. Delete a unit first.");
+    EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+}
+
+TEST_F(EditorTest, UnitInputInsertsCharactersAndTakesTheCalculator)
+{
+    UnitInputForm input(context, UnitInputJob::NewUnit, 0, {});
+    input.TextBox()->setText("kg");
+    input.TextBox()->setSelection(1, 1); // "g"
+    input.InsertCharacter(QChar(0xB2));
+    EXPECT_EQ(input.Text1(), QString::fromUtf8("k²"));
+    input.TextBox()->setText("kg");
+    input.TextBox()->setCursorPosition(0);
+    input.InsertCharacter(QChar(0xB2));
+    EXPECT_EQ(input.Text1(), QString::fromUtf8("kg²"));
+    EXPECT_TRUE(input.LongNameBox()->isVisibleTo(&input) || input.height() > 0);
+
+    UnitInputForm factor(context, UnitInputJob::Factor, 0, QStringLiteral("1,5"));
+    dialogs.OnModal([](QDialog& dialog) {
+        auto& calculator = static_cast<Calculator&>(dialog);
+        EXPECT_EQ(calculator.Readout(), "1.5");
+        QTest::keyClicks(&calculator, "*2=");
+        calculator.Press(CalcButton::TakeOver);
+        return calculator.result();
+    });
+    factor.OpenCalculator();
+    EXPECT_EQ(factor.Text1(), "3");
+    platform::SetClipboardText("2.54");
+    factor.FromClipboard();
+    EXPECT_EQ(factor.Text1(), "2.54");
+}
+
+TEST_F(EditorTest, CalculatorKeysHelpAndDivision)
+{
+    Calculator calculator(context, {});
+    calculator.show();
+    QTest::keyClicks(calculator.Button(CalcButton::Digit7), "7/0");
+    dialogs.ExpectMessages();
+    QTest::keyClick(&calculator, Qt::Key_Equal);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Calculator");
+    EXPECT_EQ(calculator.Readout(), "7");
+    QApplication::setActiveWindow(&calculator);
+    QTest::keyClick(&calculator, Qt::Key_F1);
+    ASSERT_EQ(dialogs.helpRequests.size(), 1u);
+    EXPECT_EQ(dialogs.helpRequests[0].topic, 32);
+    calculator.Press(CalcButton::Copy);
+    EXPECT_EQ(platform::ClipboardText(), "7");
+    QTest::keyClick(&calculator, Qt::Key_Escape);
+    EXPECT_EQ(calculator.result(), QDialog::Rejected);
+    EXPECT_TRUE(calculator.TakenOver().isEmpty());
+}
