@@ -131,16 +131,18 @@ void Form1::FitColumn(int col)
     context_.Table().ColumnWidths[At(col)] = static_cast<std::int16_t>(platform::PxTwips(width));
 }
 
-// Rebuilt whole, with repainting off until it is done.
+// Rebuilt whole (its cells reused), with repainting off until it is done.
 void Form1::RedrawGrid()
 {
     const UnitTable& table = context_.Table();
     const int n = UnitCount();
     Grid1_->SetRedraw(false);
-    Grid1_->clearContents();
     Grid1_->SetRows(std::max(n, 1) + 1);
     Grid1_->SetCols(std::max(n, 1) + 1);
     Grid1_->SetTextMatrix(0, 0, platform::FromAnsi(Text(DialogText::EditorCorner, context_.language)));
+    if (n == 0) // the grid keeps one empty row and column
+        for (const auto& [r, c] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
+            Grid1_->SetTextMatrix(r, c, QString());
     for (int j = 1; j <= n; ++j)
         Grid1_->SetColAlignment(j, Qt::AlignLeft | Qt::AlignVCenter);
     for (int j = 1; j <= n; ++j)
