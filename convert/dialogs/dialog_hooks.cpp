@@ -1,30 +1,41 @@
 #include "convert/dialogs/dialog_hooks.h"
 
-#include "convert/core/captions.h"
+#include "convert/core/password.h"
 #include "convert/dialogs/converter_context.h"
+#include "convert/dialogs/custom_name_form.h"
 #include "convert/dialogs/form1.h"
+#include "convert/dialogs/password_forms.h"
+#include "convert/dialogs/temp_calc_form.h"
+#include "platform/gui/dialogs.h"
 
 namespace convert {
 namespace {
 
-// The dialogs come with later versions; until then the user is told so.
-void NotYetAvailable(ConverterContext& context, QWidget* parent)
+template <typename Dialog>
+void ShowModal(ConverterContext& context, QWidget* parent)
 {
-    context.ShowMessage(parent, NotYetAvailableMessage(context.language), true);
+    Dialog dialog(context, parent);
+    platform::CurrentDialogs().ShowModal(dialog);
 }
 
 } // namespace
 
-void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent) { ShowUnitDatabaseEditor(context, parent); }
-void OpenCustomFileDialog(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
-void OpenTemperatureConverter(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
-void OpenPasswordDefinition(ConverterContext& context, QWidget* parent) { NotYetAvailable(context, parent); }
+void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent) { ShowModal<Form1>(context, parent); }
+void OpenCustomFileDialog(ConverterContext& context, QWidget* parent) { ShowModal<CustomNameForm>(context, parent); }
+void OpenTemperatureConverter(ConverterContext& context, QWidget* parent) { ShowModal<TempCalcForm>(context, parent); }
+void OpenPasswordDefinition(ConverterContext& context, QWidget* parent) { ShowModal<PassWDef_Form>(context, parent); }
 
-// Until the password dialogs exist there is nothing to ask.
-bool CheckIfPassword(ConverterContext& context, QWidget*)
+// Without a password every guarded command runs at once; with one, only when the
+// right password is given.
+bool CheckIfPassword(ConverterContext& context, QWidget* parent)
 {
-    context.accessGranted = true;
-    return true;
+    context.accessGranted = false;
+    if (!HasPassword(ReadSettings(context.WorkFolder()))) {
+        context.accessGranted = true;
+        return true;
+    }
+    ShowModal<PassWEnt_Form>(context, parent);
+    return context.accessGranted;
 }
 
 } // namespace convert

@@ -169,10 +169,10 @@ void Form1::UpdateAddButton() { AddUnit_->setEnabled(AllFactorsKnown(context_.Ta
 void Form1::RunInputDialog(UnitInputJob job, int unit, const QString& factorText)
 {
     pendingAction_ = static_cast<int>(job);
+    // Being modal keeps the editor from input; disabling the editor would disable
+    // the dialog too, as its child.
     UnitInputForm input(context_, job, unit, factorText, this);
-    setEnabled(false);
     const bool confirmed = platform::CurrentDialogs().ShowModal(input) == QDialog::Accepted;
-    setEnabled(true);
     Text1_ = confirmed && (job == UnitInputJob::NewUnit || job == UnitInputJob::Factor) ? input.Text1() : QString();
     if (confirmed)
         newUnitIndex_ = 0;
@@ -332,10 +332,5 @@ void Form1::GridClick(int row, int col)
     RunInputDialog(UnitInputJob::Factor, 0, platform::FromAnsi(text));
 }
 
-void ShowUnitDatabaseEditor(ConverterContext& context, QWidget* parent)
-{
-    Form1 editor(context, parent);
-    platform::CurrentDialogs().ShowModal(editor);
-}
 
 } // namespace convert

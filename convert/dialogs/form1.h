@@ -72,7 +72,4 @@ private:
     bool shown_ = false;
 };
 
-// Opens the editor modally for context.category.
-void ShowUnitDatabaseEditor(ConverterContext& context, QWidget* parent);
-
 } // namespace convert

@@ -77,6 +77,9 @@ public:
     QAction* LanguageAction(Language language) const;
     QAction* CategoryAction(int index) const { return categoryActions_.at(static_cast<std::size_t>(index)); }
     QAction* ExitAction() const { return FileExit_; }
+    QAction* TemperatureAction() const { return TempConvert_; }
+    QAction* CustomNamesAction() const { return CustomNamesEdit_; }
+    QAction* PasswordAction() const { return Passwort_; }
     QAction* CustomFileAction(int slot) const { return customFileActions_.at(static_cast<std::size_t>(slot)); }
     QMenu* OtherCustomMenu() const { return OtherCustom_; }
     QString StatusNotice() const;

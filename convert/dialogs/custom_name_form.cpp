@@ -1,0 +1,220 @@
+#include "convert/dialogs/custom_name_form.h"
+
+#include "convert/core/custom_files.h"
+#include "convert/core/dialog_texts.h"
+#include "convert/core/file_names.h"
+#include "convert/core/unit_table.h"
+#include "convert/dialogs/converter_context.h"
+#include "platform/core/file_lookup.h"
+#include "platform/core/text_trim.h"
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/guard.h"
+#include "platform/gui/help_key.h"
+#include "platform/gui/scaling.h"
+#include "platform/gui/text.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace convert {
+
+using platform::TwipsRect;
+
+namespace {
+
+constexpr int kCustomFilesHelpTopic = 4;
+
+} // namespace
+
+CustomNameForm::CustomNameForm(ConverterContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , context_(context)
+{
+    const auto text = [&context](DialogText key) { return platform::FromAnsi(Text(key, context.language)); };
+    setWindowTitle(text(DialogText::CustomTitle));
+    setFont(platform::WindowFont(13));
+    setFixedSize(platform::TwipsPx(7080), platform::TwipsPx(2280));
+
+    List1_ = new QListWidget(this);
+    List1_->setGeometry(TwipsRect(120, 120, 1575, 2010));
+    connect(List1_, &QListWidget::itemClicked, this, platform::Guarded([this] { List1Click(); }));
+    auto* frame = new QGroupBox(text(DialogText::CustomFrame), this);
+    frame->setGeometry(TwipsRect(1800, 0, 5175, 855));
+    OptionNew_ = new QRadioButton(text(DialogText::CustomNew), frame);
+    OptionNew_->setGeometry(TwipsRect(120, 300, 2000, 255));
+    OptionExist_ = new QRadioButton(text(DialogText::CustomExisting), frame);
+    OptionExist_->setGeometry(TwipsRect(120, 560, 2400, 255));
+    const auto button = [this](const QString& caption, QWidget* parent, const QRect& geometry) {
+        auto* b = new QPushButton(caption, parent);
+        b->setGeometry(geometry);
+        b->setAutoDefault(false);
+        return b;
+    };
+    AddName_ = button(text(DialogText::CustomAdd), frame, TwipsRect(4560 - 1800, 360, 2295, 375));
+    EditName_ = button(text(DialogText::CustomEdit), this, TwipsRect(1920, 1170, 2295, 375));
+    DeleteName_ = button(text(DialogText::CustomDelete), this, TwipsRect(1905, 1785, 2295, 375));
+    QPushButton* help = button(text(DialogText::CustomHelp), this, TwipsRect(5880, 1200, 975, 375));
+    QPushButton* close = button(text(DialogText::CustomClose), this, TwipsRect(5520, 1800, 1335, 375));
+    for (QRadioButton* option : {OptionNew_, OptionExist_})
+        connect(option, &QRadioButton::clicked, AddName_, [this] { AddName_->setEnabled(true); });
+    connect(AddName_, &QPushButton::clicked, this, platform::Guarded([this] { AddNameClick(); }));
+    connect(EditName_, &QPushButton::clicked, this, platform::Guarded([this] { EditNameClick(); }));
+    connect(DeleteName_, &QPushButton::clicked, this, platform::Guarded([this] { DeleteNameClick(); }));
+    connect(help, &QPushButton::clicked, this, platform::Guarded([this] { context_.ShowHelp(kCustomFilesHelpTopic); }));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    platform::InstallHelpKey(this, [this] { return QString::fromStdString(context_.HelpFilePath()); },
+                             kCustomFilesHelpTopic);
+
+    EditName_->setEnabled(false);
+    DeleteName_->setEnabled(false);
+    const SettingsRecord record = ReadSettings(context_.WorkFolder());
+    for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
+        if (const std::string stem = CustomFileStem(record, slot); !stem.empty())
+            List1_->addItem(platform::FromAnsi(stem));
+    AddName_->setEnabled(false); // until an option is chosen
+    platform::CenterOnScreen(*this);
+}
+
+void CustomNameForm::SelectOldName(const std::string& name)
+{
+    oldName_ = std::string(platform::TrimRight(name));
+    EditName_->setEnabled(!oldName_.empty());
+    DeleteName_->setEnabled(!oldName_.empty());
+}
+
+void CustomNameForm::List1Click()
+{
+    const QListWidgetItem* item = List1_->currentItem();
+    SelectOldName(item ? platform::ToAnsi(item->text()) : std::string());
+}
+
+bool CustomNameForm::NameConformsToDos(const std::string& name)
+{
+    const int check = CheckDosName(name);
+    if (check != 0)
+        context_.ShowMessage(this, DosNameMessage(check, context_.language));
+    return check == 0;
+}
+
+void CustomNameForm::AddNameClick()
+{
+    while (TryToAdd() == Step::AskAgain) {
+    }
+}
+
+CustomNameForm::Step CustomNameForm::TryToAdd()
+{
+    auto& dialogs = platform::CurrentDialogs();
+    const Language language = context_.language;
+    const bool existing = OptionExist_->isChecked();
+    std::string name;
+    if (existing) {
+        const auto file = dialogs.OpenFileName(this, QString(), QString::fromStdString(context_.WorkFolder().string()),
+                                               QStringLiteral("*.VAL (*.VAL *.val *.Val)"));
+        if (!file)
+            return Step::Stop;
+        const std::string path = platform::ToAnsi(*file);
+        if (!HasUnitFileExtension(path)) {
+            context_.ShowMessage(this, NotAUnitFileMessage(language));
+            return Step::AskAgain;
+        }
+        name = StemOfChosenFile(path);
+        if (name.empty() || name == "*")
+            return Step::Stop;
+    } else {
+        const auto answer = dialogs.InputBox(this, platform::FromAnsi(Text(DialogText::CustomNewPromptTitle, language)),
+                                             platform::FromAnsi(Text(DialogText::CustomNewPrompt, language)), QString());
+        name = answer ? platform::ToAnsi(*answer) : std::string();
+    }
+    if (name.empty())
+        return Step::Stop;
+    if (!NameConformsToDos(name))
+        return Step::AskAgain;
+    context_.category = name;
+
+    SettingsRecord record = ReadSettings(context_.WorkFolder());
+    switch (CheckNewCustomName(record, name)) {
+    case CustomNameCheck::InUse:
+        context_.ShowMessage(this, Message(DialogMessage::CustomInUse, language));
+        return Step::AskAgain;
+    case CustomNameCheck::ListFull:
+        context_.ShowMessage(this, Message(DialogMessage::CustomListFull, language));
+        return Step::Stop;
+    case CustomNameCheck::Free:
+        break;
+    }
+    if (!existing && FileExists(context_.WorkFolder(), name + kUnitFileExtension)) {
+        const MessageText question = Message(DialogMessage::CustomOverwrite, language);
+        if (dialogs.MessageBox(this, platform::FromAnsi(question.title), platform::FromAnsi(question.text),
+                               platform::MessageIcon::Warning, platform::MessageButtons::YesNo)
+            == platform::MessageResult::No)
+            return Step::AskAgain;
+    }
+    AddCustomFile(record, name);
+    if (const auto error = WriteSettings(record, context_.WorkFolder()))
+        context_.ShowWriteError(this, error);
+    List1_->addItem(platform::FromAnsi(name));
+    if (!existing) {
+        UnitTable& table = context_.Table();
+        table.UnitCount = 0; // a new file that holds no units
+        if (const auto error = WriteUnitFile(table, name, context_.WorkFolder(), table.ColumnWidths))
+            context_.ShowWriteError(this, error);
+    }
+    return Step::Added;
+}
+
+// The file is renamed first and the list only when that worked, so that a failure
+// never leaves an entry naming a file that is not there.
+void CustomNameForm::EditNameClick()
+{
+    auto& dialogs = platform::CurrentDialogs();
+    const Language language = context_.language;
+    for (;;) {
+        const auto answer = dialogs.InputBox(this, platform::FromAnsi(Text(DialogText::CustomEditPromptTitle, language)),
+                                             platform::FromAnsi(Text(DialogText::CustomEditPrompt, language)),
+                                             platform::FromAnsi(oldName_));
+        const std::string name = answer ? platform::ToAnsi(*answer) : std::string();
+        if (name.empty())
+            return;
+        if (!NameConformsToDos(name))
+            continue;
+        const auto from = platform::FindFileNoCase(context_.WorkFolder(), oldName_ + kUnitFileExtension);
+        const auto to = context_.WorkFolder() / (name + kUnitFileExtension);
+        std::error_code error;
+        if (!from || platform::FindFileNoCase(context_.WorkFolder(), name + kUnitFileExtension))
+            error = std::make_error_code(std::errc::file_exists);
+        else
+            std::filesystem::rename(*from, to, error);
+        if (error) {
+            context_.ShowMessage(this, Message(DialogMessage::CustomCannotRename, language));
+            continue;
+        }
+        context_.category = name;
+        SettingsRecord record = ReadSettings(context_.WorkFolder());
+        RenameCustomFile(record, oldName_, name);
+        if (const auto written = WriteSettings(record, context_.WorkFolder()))
+            context_.ShowWriteError(this, written);
+        if (QListWidgetItem* item = List1_->currentItem())
+            item->setText(platform::FromAnsi(name));
+        oldName_ = name; // a second change starts from the new name
+        return;
+    }
+}
+
+// The data file stays; only its entry goes, and the list closes up.
+void CustomNameForm::DeleteNameClick()
+{
+    DeleteName_->setEnabled(false);
+    EditName_->setEnabled(false);
+    SettingsRecord record = ReadSettings(context_.WorkFolder());
+    RemoveCustomFile(record, oldName_);
+    delete List1_->takeItem(List1_->currentRow());
+    if (const auto error = WriteSettings(record, context_.WorkFolder()))
+        context_.ShowWriteError(this, error);
+    oldName_.clear();
+}
+
+} // namespace convert

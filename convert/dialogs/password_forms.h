@@ -1,0 +1,43 @@
+#pragma once
+// The database password: the entry dialog the access check shows, and the dialog that
+// defines (or, given empty twice, removes) the password.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace convert {
+
+class ConverterContext;
+
+// Asks until the right password is given or the user cancels.
+class PassWEnt_Form : public QDialog {
+    Q_OBJECT
+public:
+    PassWEnt_Form(ConverterContext& context, QWidget* parent = nullptr);
+    QLineEdit* PassField() const { return PassField_; }
+    void OKClick();
+
+private:
+    ConverterContext& context_;
+    QLineEdit* PassField_ = nullptr;
+};
+
+// Takes the password twice; only letters and digits.
+class PassWDef_Form : public QDialog {
+    Q_OBJECT
+public:
+    PassWDef_Form(ConverterContext& context, QWidget* parent = nullptr);
+    QLineEdit* PassWordField() const { return PassWordField_; }
+    QString Prompt() const;
+    void OKClick();
+
+private:
+    ConverterContext& context_;
+    QLabel* Label1_ = nullptr;
+    QLineEdit* PassWordField_ = nullptr;
+    int entryRound_ = 0;
+    QString firstEntry_;
+};
+
+} // namespace convert

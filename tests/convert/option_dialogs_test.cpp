@@ -1,0 +1,415 @@
+// The password dialogs, the custom file list and the temperature converter, driven as a
+// user would, alone and from the main window's menus.
+#include "convert/core/custom_files.h"
+#include "convert/core/password.h"
+#include "convert/core/settings.h"
+#include "convert/core/unit_table.h"
+#include "convert/dialogs/converter_context.h"
+#include "convert/dialogs/custom_name_form.h"
+#include "convert/dialogs/password_forms.h"
+#include "convert/dialogs/temp_calc_form.h"
+#include "convert/main/main_menu.h"
+#include "platform/core/decimal_separator.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/scripted_dialogs.h"
+#include "tests/support/qt_gtest.h"
+#include "tests/support/temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace convert;
+using platform::MessageResult;
+
+namespace {
+
+class OptionDialogsTest : public ::testing::Test {
+protected:
+    OptionDialogsTest()
+        : context(work.Path(), work.Path())
+    {
+        context.language = Language::English;
+    }
+
+    void ListInSettings(std::initializer_list<const char*> names)
+    {
+        SettingsRecord record = ReadSettings(work.Path());
+        for (const char* name : names) {
+            AddCustomFile(record, name);
+            work.Write(std::string(name) + ".VAL", " 1 \r\n\"u\",\"\"\r\n 1 \r\n 600 \r\n");
+        }
+        ASSERT_FALSE(WriteSettings(record, work.Path()));
+    }
+
+    std::vector<std::string> SlotsInSettings() const
+    {
+        const SettingsRecord record = ReadSettings(work.Path());
+        std::vector<std::string> stems;
+        for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
+            stems.push_back(CustomFileStem(record, slot));
+        return stems;
+    }
+
+    static QStringList Items(const QListWidget& list)
+    {
+        QStringList items;
+        for (int row = 0; row < list.count(); ++row)
+            items << list.item(row)->text();
+        return items;
+    }
+
+    CustomNameForm& OpenCustomNames()
+    {
+        customNames = std::make_unique<CustomNameForm>(context);
+        return *customNames;
+    }
+
+    void Select(CustomNameForm& form, int row)
+    {
+        form.List()->setCurrentRow(row);
+        form.List1Click();
+    }
+
+    QString LastMessage() const { return dialogs.messages.empty() ? QString() : dialogs.messages.back().text; }
+
+    testsupport::TempFolder work;
+    platform::ScopedDecimalSeparator separator{'.'};
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs installed{dialogs};
+    ConverterContext context;
+    std::unique_ptr<CustomNameForm> customNames;
+};
+
+const std::vector<std::string> kBlank(kCustomFileSlots);
+
+std::vector<std::string> Stems(std::initializer_list<std::string> names)
+{
+    std::vector<std::string> stems(names);
+    stems.resize(kCustomFileSlots);
+    return stems;
+}
+
+} // namespace
+
+TEST_F(OptionDialogsTest, AddingANewFileListsItAndWritesAnEmptyDataFile)
+{
+    CustomNameForm& form = OpenCustomNames();
+    EXPECT_FALSE(form.AddNameButton()->isEnabled()); // until an option is chosen
+    form.OptionNew()->click();
+    dialogs.AnswerInput(QStringLiteral("Myunits"));
+    form.AddNameButton()->click();
+
+    EXPECT_EQ(Items(*form.List()), QStringList{"Myunits"});
+    EXPECT_EQ(SlotsInSettings(), Stems({"Myunits"}));
+    UnitTable table;
+    std::string stem = "Myunits";
+    ASSERT_NO_THROW(ReadUnitFile(table, stem, work.Path()));
+    EXPECT_EQ(table.UnitCount, 0);
+    EXPECT_EQ(dialogs.inputPrompts, QStringList{"Enter a DOS-compatible file name without extension"});
+}
+
+TEST_F(OptionDialogsTest, NewNamesThatAreNoDosNamesOrNameAFileAreAskedAgain)
+{
+    const std::string old = " 1 \r\n\"u\",\"\"\r\n 1 \r\n 600 \r\n";
+    work.Write("Old.VAL", old);
+    CustomNameForm& form = OpenCustomNames();
+    form.OptionNew()->click();
+
+    dialogs.AnswerInput(QStringLiteral("my units"));
+    dialogs.ExpectMessages();
+    dialogs.AnswerInput(QStringLiteral("Old"));
+    dialogs.AnswerMessages({MessageResult::No}); // do not overwrite
+    dialogs.AnswerInput(std::nullopt);
+    form.AddNameButton()->click();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, "File already exists. Overwrite?");
+    EXPECT_EQ(form.List()->count(), 0);
+    EXPECT_EQ(SlotsInSettings(), kBlank);
+    EXPECT_EQ(work.Read("Old.VAL"), old);
+
+    dialogs.AnswerInput(QStringLiteral("Old"));
+    dialogs.AnswerMessages({MessageResult::Yes});
+    form.AddNameButton()->click();
+    EXPECT_EQ(SlotsInSettings(), Stems({"Old"}));
+    EXPECT_NE(work.Read("Old.VAL"), old);
+}
+
+TEST_F(OptionDialogsTest, AddingAnExistingFileListsItsStem)
+{
+    ListInSettings({"Myunits"});
+    CustomNameForm& form = OpenCustomNames();
+    form.OptionExist()->click();
+
+    dialogs.AnswerOpenFile(QStringLiteral("C:\\DATA\\NOTES.TXT"));
+    dialogs.ExpectMessages(); // not a unit data file: asked again
+    dialogs.AnswerOpenFile(QStringLiteral("C:\\DATA\\MYUNITS.VAL"));
+    dialogs.ExpectMessages(); // listed already: asked again
+    dialogs.AnswerOpenFile(QStringLiteral("/home/user/data/flows.val"));
+    form.AddNameButton()->click();
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, "File name already in use");
+    EXPECT_EQ(Items(*form.List()), (QStringList{"Myunits", "Flows"}));
+    EXPECT_EQ(SlotsInSettings(), Stems({"Myunits", "Flows"}));
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "Flows.VAL")); // an existing file is not replaced
+}
+
+TEST_F(OptionDialogsTest, AFullListRefusesAnEleventhButNamesADuplicateFirst)
+{
+    ListInSettings({"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"});
+    CustomNameForm& form = OpenCustomNames();
+    form.OptionNew()->click();
+
+    dialogs.AnswerInput(QStringLiteral("a3"));
+    dialogs.ExpectMessages();
+    dialogs.AnswerInput(QStringLiteral("Extra"));
+    dialogs.ExpectMessages();
+    form.AddNameButton()->click();
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, "File name already in use");
+    EXPECT_EQ(dialogs.messages[1].text, "Maximum 10 files!");
+    EXPECT_EQ(form.List()->count(), 10);
+    EXPECT_EQ(SlotsInSettings()[9], "A9");
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "Extra.VAL"));
+}
+
+TEST_F(OptionDialogsTest, DeletingTheThirdOfFiveClosesUpTheListAndKeepsTheFile)
+{
+    ListInSettings({"A", "B", "C", "D", "E"});
+    CustomNameForm& form = OpenCustomNames();
+    EXPECT_FALSE(form.DeleteNameButton()->isEnabled());
+    Select(form, 2);
+    form.DeleteNameButton()->click();
+
+    EXPECT_EQ(Items(*form.List()), (QStringList{"A", "B", "D", "E"}));
+    EXPECT_EQ(SlotsInSettings(), Stems({"A", "B", "D", "E"}));
+    EXPECT_TRUE(std::filesystem::exists(work.Path() / "C.VAL"));
+    EXPECT_FALSE(form.DeleteNameButton()->isEnabled());
+    EXPECT_FALSE(form.EditNameButton()->isEnabled());
+}
+
+TEST_F(OptionDialogsTest, RenamingChangesTheFileFirstAndTheListOnlyWhenThatWorked)
+{
+    ListInSettings({"A", "B", "C"});
+    const std::string contents = work.Read("B.VAL");
+    CustomNameForm& form = OpenCustomNames();
+    Select(form, 1);
+
+    dialogs.AnswerInput(QStringLiteral("C")); // its file is there: not renamed
+    dialogs.ExpectMessages();
+    dialogs.AnswerInput(std::nullopt);
+    form.EditNameButton()->click();
+    EXPECT_EQ(LastMessage(), "File already exists");
+    EXPECT_EQ(SlotsInSettings(), Stems({"A", "B", "C"}));
+    EXPECT_EQ(Items(*form.List()), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(work.Read("B.VAL"), contents);
+
+    dialogs.AnswerInput(QStringLiteral("Bee"));
+    form.EditNameButton()->click();
+    EXPECT_EQ(dialogs.inputPrompts.back(), "Enter a file name without extension");
+    EXPECT_EQ(SlotsInSettings(), Stems({"A", "Bee", "C"}));
+    EXPECT_EQ(Items(*form.List()), (QStringList{"A", "Bee", "C"}));
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "B.VAL"));
+    EXPECT_EQ(work.Read("Bee.VAL"), contents);
+
+    // An entry whose file has gone cannot be renamed either.
+    std::filesystem::remove(work.Path() / "A.VAL");
+    Select(form, 0);
+    dialogs.AnswerInput(QStringLiteral("Ant"));
+    dialogs.ExpectMessages();
+    dialogs.AnswerInput(std::nullopt);
+    form.EditNameButton()->click();
+    EXPECT_EQ(SlotsInSettings(), Stems({"A", "Bee", "C"}));
+}
+
+TEST_F(OptionDialogsTest, PasswordDefinitionTakesLettersAndDigitsTwice)
+{
+    PassWDef_Form form(context);
+    EXPECT_EQ(form.Prompt(), "Please enter your password (letters and numbers only, please):");
+
+    dialogs.ExpectMessages();
+    form.PassWordField()->setText(QStringLiteral("open sesame"));
+    form.OKClick();
+    EXPECT_EQ(LastMessage(), "Please letters and numbers only!");
+    EXPECT_EQ(form.PassWordField()->text(), "open sesame"); // kept for correcting
+
+    form.PassWordField()->setText(QStringLiteral("Sesame1"));
+    form.OKClick();
+    EXPECT_EQ(form.Prompt(), "Please re-enter your password:");
+    dialogs.ExpectMessages();
+    form.PassWordField()->setText(QStringLiteral("Sesame2"));
+    form.OKClick();
+    EXPECT_EQ(LastMessage(), "The two entries do not match. Please re-enter your password.");
+    EXPECT_EQ(form.Prompt(), "Please enter your password (letters and numbers only, please):");
+    EXPECT_FALSE(HasPassword(ReadSettings(work.Path())));
+
+    for (int round = 0; round < 2; ++round) {
+        form.PassWordField()->setText(QStringLiteral("Sesame1"));
+        form.OKClick();
+    }
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    const SettingsRecord record = ReadSettings(work.Path());
+    EXPECT_EQ(record.Password.substr(0, 7), EncipheredPassword("Sesame1"));
+    EXPECT_TRUE(PasswordMatches(record, "SESAME1"));
+    EXPECT_FALSE(PasswordMatches(record, "Sesame"));
+}
+
+TEST_F(OptionDialogsTest, TemperatureConverterConvertsOnEnterAndEmptiesOnAScaleChange)
+{
+    TempCalcForm form(context);
+    form.show();
+    form.InputTextBox()->setText(QStringLiteral("36,6"));
+    form.UnitCombo(1)->setCurrentIndex(1); // Fahrenheit
+    QTest::keyClick(form.InputTextBox(), Qt::Key_Return);
+    EXPECT_EQ(form.Output(), "97.88");
+    form.CopyClick();
+    EXPECT_EQ(platform::ClipboardText(), "97.88");
+
+    QTest::keyClick(form.UnitCombo(1), Qt::Key_Down); // Kelvin, chosen as a user would
+    EXPECT_EQ(form.UnitCombo(1)->currentIndex(), 2);
+    EXPECT_TRUE(form.Output().isEmpty());
+
+    struct Case {
+        const char* input;
+        int from, to;
+        const char* output;
+    };
+    for (const Case& c : {Case{"100", 0, 1, "212."}, Case{"0", 0, 0, "."}, Case{"80", 4, 0, "100."},
+                          Case{"abc", 0, 2, "273.15"}}) {
+        form.InputTextBox()->setText(QString::fromLatin1(c.input));
+        form.UnitCombo(0)->setCurrentIndex(c.from);
+        form.UnitCombo(1)->setCurrentIndex(c.to);
+        form.CalculateClick();
+        EXPECT_EQ(form.Output(), c.output) << c.input;
+    }
+
+    QApplication::setActiveWindow(&form);
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_EQ(dialogs.helpRequests.size(), 1u);
+    EXPECT_EQ(dialogs.helpRequests[0].topic, 0);
+}
+
+namespace {
+
+// The same dialogs reached through the main window's menus.
+class OptionMenusTest : public OptionDialogsTest {
+protected:
+    OptionMenusTest()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(CONVERT_DATA_DIR))
+            if (entry.path().extension() == ".VAL")
+                std::filesystem::copy_file(entry.path(), work.Path() / entry.path().filename());
+        window = std::make_unique<MainMenu>(work.Path(), work.Path());
+        window->show();
+        window->Activate();
+        Trigger(window->LanguageAction(Language::English));
+    }
+
+    static void Trigger(QAction* action)
+    {
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // The next modal windows: the definition dialog given `entry` twice.
+    void DefinePassword(const QString& entry)
+    {
+        dialogs.OnModal([entry](QDialog& dialog) {
+            auto& define = static_cast<PassWDef_Form&>(dialog);
+            for (int round = 0; round < 2; ++round) {
+                define.PassWordField()->setText(entry);
+                define.OKClick();
+            }
+            return define.result();
+        });
+    }
+    void EnterPassword(const QStringList& entries)
+    {
+        dialogs.OnModal([entries](QDialog& dialog) {
+            auto& entry = static_cast<PassWEnt_Form&>(dialog);
+            for (const QString& text : entries) {
+                entry.PassField()->setText(text);
+                entry.OKClick();
+            }
+            if (entry.result() != QDialog::Accepted)
+                entry.reject();
+            return entry.result();
+        });
+    }
+    void CloseUnread() { dialogs.OnModal([](QDialog& dialog) { return dialog.result(); }); }
+
+    std::unique_ptr<MainMenu> window;
+};
+
+} // namespace
+
+TEST_F(OptionMenusTest, PasswordSetRequiredRefusedCancelledAndRemoved)
+{
+    DefinePassword(QStringLiteral("Sesame1"));
+    Trigger(window->PasswordAction());
+    EXPECT_TRUE(HasPassword(ReadSettings(work.Path())));
+
+    dialogs.modalTitles.clear();
+    EnterPassword({"wrong", "sesame1"}); // any number of tries, any case
+    dialogs.ExpectMessages();
+    CloseUnread();
+    Trigger(window->CategoryAction(0));
+    EXPECT_EQ(LastMessage(), "Wrong password!");
+    EXPECT_EQ(dialogs.modalTitles, (QStringList{"Password entry", "Length database"}));
+
+    dialogs.modalTitles.clear();
+    EnterPassword({});
+    Trigger(window->CustomNamesAction());
+    EnterPassword({});
+    Trigger(window->PasswordAction());
+    EXPECT_EQ(dialogs.modalTitles, (QStringList{"Password entry", "Password entry"}));
+    EXPECT_TRUE(HasPassword(ReadSettings(work.Path())));
+
+    dialogs.modalTitles.clear();
+    EnterPassword({"Sesame1"});
+    DefinePassword(QString()); // empty twice: no password
+    Trigger(window->PasswordAction());
+    EXPECT_FALSE(HasPassword(ReadSettings(work.Path())));
+    CloseUnread();
+    Trigger(window->CustomNamesAction());
+    EXPECT_EQ(dialogs.modalTitles, (QStringList{"Password entry", "Define password", "Add/edit/delete custom file names"}));
+}
+
+TEST_F(OptionMenusTest, TheTemperatureConverterNeedsNoPassword)
+{
+    DefinePassword(QStringLiteral("Sesame1"));
+    Trigger(window->PasswordAction());
+    dialogs.modalTitles.clear();
+    CloseUnread();
+    Trigger(window->TemperatureAction());
+    EXPECT_EQ(dialogs.modalTitles, QStringList{"Temperature converter"});
+}
+
+TEST_F(OptionMenusTest, AfterTheCustomDialogMenusAndTypeListsShowTheNewFile)
+{
+    QComboBox* type = window->TypeIn(1);
+    type->setCurrentIndex(type->findText("Length"));
+    window->TypeInClick(1);
+    dialogs.OnModal([this](QDialog& dialog) {
+        auto& form = static_cast<CustomNameForm&>(dialog);
+        form.OptionNew()->click();
+        dialogs.AnswerInput(QStringLiteral("Flows"));
+        form.AddNameButton()->click();
+        return int(QDialog::Accepted);
+    });
+    Trigger(window->CustomNamesAction());
+
+    EXPECT_EQ(type->currentText(), "Length");
+    EXPECT_EQ(type->itemText(type->count() - 1), "Flows");
+    EXPECT_TRUE(window->CustomFileAction(0)->isVisible());
+    EXPECT_EQ(window->CustomFileAction(0)->text(), "Flows");
+    EXPECT_FALSE(window->CustomFileAction(1)->isVisible());
+}
