@@ -45,6 +45,7 @@ protected:
     {
         dialogs.OnModal([=](QDialog& dialog) {
             auto& input = static_cast<UnitInputForm&>(dialog);
+            EXPECT_TRUE(input.isEnabled()); // a disabled dialog takes no keys or clicks
             input.TextBox()->setText(text);
             input.LongNameBox()->setText(longName);
             if (!ok)

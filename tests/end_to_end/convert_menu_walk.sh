@@ -76,12 +76,12 @@ echo "ok  Datei > Datenbank > Andere (mouse) -> $titles"
 
 # The thirteen categories by their accelerators.
 for key in l f v m k u d e s t y i z; do
-  item "Datei > Datenbank > $key" '.+' alt+d t "$key"
+  item "Datei > Datenbank > $key" '^Datenbank: [^|]+\|$' alt+d t "$key"
 done
 
-item "Optionen > Temperatur-Umrechner" '.+' alt+o t
-item "Optionen > Verwaltung von Benutzerdateinamen" '.+' alt+o v
-item "Optionen > Passwortschutz" '.+' alt+o p
+item "Optionen > Temperatur-Umrechner" '^Temperatur-Umrechner\|$' alt+o t
+item "Optionen > Verwaltung von Benutzerdateinamen" '^Wertedateien hinzufügen/ändern/löschen\|$' alt+o v
+item "Optionen > Passwortschutz" '^Passwort definieren\|$' alt+o p
 item "Optionen > Konstanten-Tabellen" '^Mensuro Help\|$' alt+o Up Up Return
 item "Optionen > Geometrie-Formeln" '^Mensuro Help\|$' alt+o Up Return
 item "Hilfe > Inhalt" '^Mensuro Help\|$' alt+h i
@@ -101,6 +101,86 @@ done
 # Languages: each switch is stored in the first byte of CONVERT.INI.
 item "Optionen > Sprache > Englisch" '' alt+o s e
 [ "$(od -An -tu1 -N1 CONVERT.INI | tr -d ' ')" = 1 ] || fail "English not stored"
+# In English now (the German custom dialog gives Alt+H to two buttons).
+# show TITLE: waits for that window and focuses it; its id in $shown.
+show() { shown=$(wait_window "$1" 50) || fail "no window titled '$1'"; focus "$shown"; }
+gone() {
+  for _ in $(seq 30); do [ -z "$(windows_named "$1")" ] && return 0; sleep 0.1; done
+  fail "'$1' did not close"
+}
+menu() { focus "$main"; xdotool key --delay 60 "$@"; }
+type_in() { xdotool type --delay 40 "$1"; xdotool key Return; sleep 0.2; }
+password_field() { head -c 22 CONVERT.INI | tail -c 20 | tr -d ' \000'; }
+
+# The editor of a standard category, the unit name dialog, and from a factor cell the
+# factor dialog and its calculator.
+menu alt+f d l
+show 'Length database'
+editor=$shown
+xdotool key alt+a
+show 'Add unit'
+xdotool key Escape
+gone 'Add unit'
+geometry "$editor"
+xdotool mousemove --window "$editor" $((gw / 2)) 120 click 1 # a factor cell of the third row
+show 'Factor input'
+xdotool mousemove --window "$shown" 188 100 click 1 # the calculator button
+show 'Calculator'
+for title in 'Calculator' 'Factor input' 'Length database'; do
+  show "$title"
+  xdotool key Escape
+  gone "$title"
+done
+expect_alive "editor, unit dialogs and calculator"
+echo "ok  Database > Length -> editor, Add unit, Factor input, Calculator"
+
+# A custom file added as a new file, then its editor from Other/Custom.
+menu alt+o c
+show 'Add/edit/delete custom file names'
+xdotool key --delay 80 alt+n alt+a
+show 'New file'
+type_in Myunits
+gone 'New file'
+show 'Add/edit/delete custom file names'
+xdotool key alt+c
+gone 'Add/edit/delete custom file names'
+[ -f Myunits.VAL ] || fail "no Myunits.VAL"
+item "Database > Other/Custom > Myunits" '^Myunits database\|$' alt+f d o Return
+
+# A password: asked for by the editor and the custom dialog, not by the temperature
+# converter; wrong entries may be retried; given empty twice it goes.
+menu alt+o p
+show 'Define password'
+type_in geheim1
+type_in geheim1
+gone 'Define password'
+[ -n "$(password_field)" ] || fail "no password stored"
+menu alt+f d l
+show 'Password entry'
+type_in falsch
+show 'Error!'
+xdotool key Return
+gone 'Error!'
+show 'Password entry'
+type_in GEHEIM1
+show 'Length database'
+xdotool key Escape
+gone 'Length database'
+echo "ok  Database > Length with a password -> Password entry, Error!, Length database"
+item "Options > Temperature converter (with a password)" '^Temperature converter\|$' alt+o t
+item "Options > Custom file name management (cancelled)" '^Password entry\|$' alt+o c
+menu alt+o p
+show 'Password entry'
+type_in geheim1
+show 'Define password'
+xdotool key Return
+sleep 0.2
+xdotool key Return
+gone 'Define password'
+[ -z "$(password_field)" ] || fail "the password was not removed"
+item "Options > Custom file name management (no password)" '^Add/edit/delete custom file names\|$' alt+o c
+echo "ok  Options > Password-protect database: set, asked for, removed"
+
 item "Options > Language > French" '' alt+o l f
 [ "$(od -An -tu1 -N1 CONVERT.INI | tr -d ' ')" = 2 ] || fail "French not stored"
 item "Options > Langue > Allemand" '' alt+o l a
