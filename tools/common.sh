@@ -5,7 +5,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$here/build
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
-          xvfb xauth x11-utils xdotool fonts-dejavu-core python3 units locales)
+          xvfb xauth x11-utils xdotool fonts-dejavu-core python3 units locales
+          dpkg-dev desktop-file-utils appstream groff-base)
 
 install_missing_packages() {
   local missing=()

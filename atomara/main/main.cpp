@@ -1,5 +1,8 @@
+#include "atomara/data/element_data.h"
 #include "atomara/main/startup.h"
+#include "platform/core/data_folders.h"
 #include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/program_style.h"
 #include "platform/gui/termination.h"
 
@@ -8,19 +11,37 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::InstallTerminationSignals();
     platform::InitPlatformFromDesktop();
     platform::InstallProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sciencedesk.Atomara"));
+
+    // The element data, wallpaper and help are shipped; a broken installation says
+    // what is missing and where it was looked for.
+    const auto shippedFolders = platform::ShippedDataFolders(platform::ExecutableFolder(), "atomara");
+    const auto shipped = platform::FolderHolding(shippedFolders, atomara::kElementDataFileName);
+    if (!shipped) {
+        platform::CurrentDialogs().MessageBox(
+            nullptr, QStringLiteral("Atomara"),
+            QString::fromStdString(platform::MissingDataMessage(atomara::kElementDataFileName, shippedFolders)),
+            platform::MessageIcon::Error, platform::MessageButtons::Ok);
+        return 1;
+    }
 
     atomara::StartupOptions options;
-    options.location.programFolder = platform::ExecutableFolder();
+    options.location.programFolder = *shipped;
+    // A folder named on the command line holds the settings; else the user's own.
     options.location.settingsArgument = atomara::SettingsArgument(QCoreApplication::arguments());
+    if (!options.location.settingsArgument)
+        options.location.settingsArgument = (platform::UserConfigFolder() / "atomara").string();
 
     const auto windows = atomara::StartAtomara(options);
+    if (platform::TerminationRequested())
+        return 0; // ended during the start-up, settings saved once the main window existed
     if (!windows)
         return 1;
     atomara::TfrmAtomara* main = windows->frmAtomara.get();
     QObject::connect(main, &atomara::TfrmAtomara::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    platform::CloseOnTerminationSignals([main] { main->close(); });
     return QApplication::exec();
 }

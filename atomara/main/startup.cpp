@@ -12,6 +12,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/scaling.h"
+#include "platform/gui/termination.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -32,13 +33,18 @@ std::unique_ptr<AtomaraWindows> StartAtomara(const StartupOptions& options)
     platform::ProcessMessages(); // sends the window to the screen before it paints
     splash->repaint();
     // Waits for timer ticks or a click; blocking on the next event instead of spinning.
-    while (!splash->WaitIsOver())
+    while (!splash->WaitIsOver() && !platform::TerminationRequested())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    if (platform::TerminationRequested())
+        return nullptr; // nothing to save yet
 
     auto windows = std::make_unique<AtomaraWindows>();
     windows->frmAtomara = std::make_unique<TfrmAtomara>(options.location);
     TfrmAtomara* main = windows->frmAtomara.get();
     main->AdoptSplash(std::move(splash));
+    // From here a termination signal closes the program as Exit does, also while a
+    // start-up box is open.
+    platform::CloseOnTermination([main] { main->close(); });
     if (!platform::RunGuarded([main] { main->FormCreate(); }))
         return nullptr; // reported; a half-built table is never shown
     main->show();

@@ -1,22 +1,64 @@
+#include "convert/core/working_folder.h"
+#include "convert/main/app_icon.h"
 #include "convert/main/main_menu.h"
+#include "platform/core/data_folders.h"
 #include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/program_style.h"
+#include "platform/gui/termination.h"
 
 #include <QApplication>
 #include <filesystem>
 
+namespace {
+
+void ShowStartError(const std::string& text)
+{
+    platform::CurrentDialogs().MessageBox(nullptr, platform::ApplicationTitle(), QString::fromStdString(text),
+                                          platform::MessageIcon::Error, platform::MessageButtons::Ok);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::InstallTerminationSignals();
     platform::InitPlatformFromDesktop();
     platform::InstallProgramStyle();
     platform::SetApplicationTitle(QStringLiteral("Mensuro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sciencedesk.Mensuro"));
 
-    // The unit data files and CONVERT.INI are in the current folder.
-    convert::MainMenu window(std::filesystem::current_path(), platform::ExecutableFolder());
+    // The help and the standard unit files are shipped; a broken installation says
+    // what is missing and where it was looked for.
+    const std::filesystem::path marker = std::filesystem::path("data") / "Length.VAL";
+    const auto shippedFolders = platform::ShippedDataFolders(platform::ExecutableFolder(), "mensuro");
+    const auto shipped = platform::FolderHolding(shippedFolders, marker);
+    if (!shipped) {
+        ShowStartError(platform::MissingDataMessage(marker, shippedFolders));
+        return 1;
+    }
+    // The unit data files and CONVERT.INI live in the working folder.
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    const std::filesystem::path work = convert::WorkingFolder(arguments);
+    if (const auto seeded = convert::SeedWorkingFolder(work, *shipped / "data"); seeded.error) {
+        ShowStartError("Cannot prepare the working folder " + work.string() + ":\n" + seeded.file.string() + ": "
+                       + seeded.error.message());
+        return 1;
+    }
+
+    convert::MainMenu window(work, *shipped);
     // The main window's close ends the program, also while a help window is open.
     QObject::connect(&window, &convert::MainMenu::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    platform::CloseOnTermination([&window] { window.close(); });
     window.show();
     window.Activate();
+    // The icon is drawn once the window is on the screen rather than on the way there.
+    platform::ProcessMessages();
+    QApplication::setWindowIcon(convert::AppIcon());
+    if (platform::TerminationRequested())
+        return 0; // closed during the start-up
     return QApplication::exec();
 }

@@ -10,6 +10,13 @@ namespace platform {
 namespace {
 
 int g_signalSockets[2] = {-1, -1};
+bool g_requested = false;
+
+std::function<void()>& CloseAction()
+{
+    static std::function<void()> close;
+    return close;
+}
 
 void OnSignal(int)
 {
@@ -19,16 +26,20 @@ void OnSignal(int)
 
 } // namespace
 
-void CloseOnTerminationSignals(std::function<void()> close)
+void InstallTerminationSignals()
 {
     // Signal handlers may only write to a socket; the event loop does the closing.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalSockets[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [close = std::move(close)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(g_signalSockets[1], &byte, 1);
-        close();
+        if (std::exchange(g_requested, true))
+            return; // closing already
+        if (const auto& close = CloseAction())
+            close();
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -37,5 +48,9 @@ void CloseOnTerminationSignals(std::function<void()> close)
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
+
+void CloseOnTermination(std::function<void()> close) { CloseAction() = std::move(close); }
+
+bool TerminationRequested() { return g_requested; }
 
 } // namespace platform

@@ -59,4 +59,19 @@ expect_key "Element Info Window" Visible 0
 expect_key "Colors" Metals 255
 expect_key "Colors" Gases 65535
 expect_key "Color Window" Left '-?[0-9]+'
-echo "atomara end to end: 1 passed, 0 failed"
+
+# A session that ends during the start-up: with the splash up the program ends at
+# once; with the first-start notice up it closes as Exit does and saves its settings.
+terminate_at() { # WINDOW-TITLE FOLDER
+  start_program "$program" "$2"
+  wait_window "$1" 100 >/dev/null || fail "no window '$1'"
+  kill -TERM "$e2e_pid"
+  wait_exit
+  [ "$e2e_exit_code" = 0 ] || fail "SIGTERM with '$1' open ended with $e2e_exit_code"
+}
+terminate_at ".*" "$e2e_dir/at-splash" # the splash is the first window
+[ -e "$e2e_dir/at-splash/atomara.ini" ] && fail "settings written before the main window existed"
+terminate_at "Please Read Carefully" "$e2e_dir/at-notice"
+grep -q 'Selected Element' "$e2e_dir/at-notice/atomara.ini" || fail "settings not saved on SIGTERM at the notice"
+echo "ok  SIGTERM at the splash and at the first-start notice: exit code 0"
+echo "atomara end to end: passed"

@@ -14,7 +14,7 @@ cd "$work"
 start_display
 
 start() {
-  start_program "$program"
+  start_program "$program" "$work"
   main=$(wait_window "$main_title") || fail "main window not shown"
 }
 

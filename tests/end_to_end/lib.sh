@@ -24,6 +24,8 @@ start_display() {
   export DISPLAY=:$(head -n 1 "$e2e_dir/display")
   unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
+  mkdir -m 700 -p "$e2e_dir/runtime"
+  export XDG_RUNTIME_DIR=$e2e_dir/runtime # as a desktop session has it
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 

@@ -1,0 +1,16 @@
+include(GNUInstallDirs)
+
+# install_desktop_files(ID FOLDER MANPAGE): installs FOLDER's desktop entry ID.desktop,
+# AppStream metainfo ID.metainfo.xml and scalable icon ID.svg, and the manual page
+# MANPAGE compressed, where desktops and man look for them.
+function(install_desktop_files id folder manpage)
+  install(FILES ${folder}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${folder}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${folder}/${id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${manpage}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND sh -c "gzip -9n -c '${folder}/${manpage}' > '${compressed}'"
+    DEPENDS ${folder}/${manpage} VERBATIM)
+  add_custom_target(${id}.manpage ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
