@@ -4,6 +4,7 @@
 #include "atomara/data/trends.h"
 #include "atomara/main/frm_about.h"
 #include "atomara/main/frm_atomara.h"
+#include "atomara/main/version.h"
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_find_element.h"
 #include "atomara/tools/frm_graph.h"
@@ -215,7 +216,7 @@ void TfrmAtomara::MenuClick(Command command)
         }
         break;
     case Command::HelpContents:
-        dialogs.ShowHelp(helpFile_, 1);
+        dialogs.ShowHelp(helpFile_, help::MainWindow);
         break;
     case Command::About:
         if (tools_.about)

@@ -1,14 +1,73 @@
 #include "platform/gui/help_viewer.h"
 
 #include "platform/gui/application.h"
+#include "platform/gui/help_search.h"
 #include "platform/gui/scaling.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace platform {
+namespace {
+
+// The viewer's own words, in the language the shown page declares.
+struct ViewerTexts {
+    const char* language;
+    const char* back;
+    const char* forward;
+    const char* contents;
+    const char* search;
+    const char* nothingFound;
+};
+constexpr ViewerTexts kViewerTexts[] = {
+    {"en", "Back (Alt+Left)", "Forward (Alt+Right)", "Contents", "Search all pages (Ctrl+F)", "No page holds all of: %1"},
+    {"de", "Zurück (Alt+Links)", "Vorwärts (Alt+Rechts)", "Inhalt", "Alle Seiten durchsuchen (Strg+F)",
+     "Keine Seite enthält alle Wörter: %1"},
+    {"fr", "Précédent (Alt+Gauche)", "Suivant (Alt+Droite)", "Sommaire", "Chercher dans toutes les pages (Ctrl+F)",
+     "Aucune page ne contient tous les mots : %1"},
+};
+
+const ViewerTexts& TextsFor(const QString& language)
+{
+    for (const ViewerTexts& texts : kViewerTexts)
+        if (language == QLatin1String(texts.language))
+            return texts;
+    return kViewerTexts[0];
+}
+
+// The lang attribute of a page's html element; empty when it has none.
+QString PageLanguage(const QString& page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression lang(QStringLiteral("<html[^>]*\\blang=\"([a-zA-Z]+)"));
+    const auto match = lang.match(QString::fromUtf8(file.read(400)));
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+QToolButton* NavigationButton(QWidget* parent, QStyle::StandardPixmap icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
 
 QString HelpTopicPage(const QString& helpFile, int topic)
 {
@@ -25,13 +84,104 @@ HelpViewer& HelpViewer::Instance()
 
 HelpViewer::HelpViewer()
     : browser_(new QTextBrowser(this))
+    , back_(NavigationButton(this, QStyle::SP_ArrowBack))
+    , forward_(NavigationButton(this, QStyle::SP_ArrowForward))
+    , contents_(NavigationButton(this, QStyle::SP_DirHomeIcon))
+    , searchBox_(new QLineEdit(this))
+    , results_(new QListWidget(this))
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     browser_->setOpenLinks(true);
+    searchBox_->setClearButtonEnabled(true);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    results_->hide();
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 4, 4, 0);
+    bar->addWidget(back_);
+    bar->addWidget(forward_);
+    bar->addWidget(contents_);
+    bar->addWidget(searchBox_, 1);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(results_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
+    layout->addLayout(bar);
+    layout->addWidget(splitter, 1);
     resize(DesignSize(560, 480));
+
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { Relabel(); });
+    connect(contents_, &QToolButton::clicked, this, [this] { ShowContents(); });
+    connect(searchBox_, &QLineEdit::returnPressed, this, [this] { Search(searchBox_->text()); });
+    connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { OpenResult(item); });
+    connect(results_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OpenResult(item); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        searchBox_->setFocus();
+        searchBox_->selectAll();
+    });
+    Relabel();
+}
+
+QString HelpViewer::PageFolder() const { return QFileInfo(browser_->source().toLocalFile()).absolutePath(); }
+
+void HelpViewer::Relabel()
+{
+    const QString page = browser_->source().toLocalFile();
+    language_ = page.isEmpty() ? QString() : PageLanguage(page);
+    const ViewerTexts& texts = TextsFor(language_);
+    back_->setToolTip(QString::fromUtf8(texts.back));
+    forward_->setToolTip(QString::fromUtf8(texts.forward));
+    contents_->setToolTip(QString::fromUtf8(texts.contents));
+    searchBox_->setPlaceholderText(QString::fromUtf8(texts.search));
+}
+
+void HelpViewer::ShowContents()
+{
+    const QString index = PageFolder() + QStringLiteral("/index.html");
+    if (QFileInfo::exists(index))
+        browser_->setSource(QUrl::fromLocalFile(index));
+}
+
+void HelpViewer::Search(const QString& query)
+{
+    results_->clear();
+    const QList<HelpMatch> matches = SearchHelpPages(HelpPagesOf(PageFolder()), query);
+    for (const HelpMatch& match : matches) {
+        auto* item = new QListWidgetItem(match.title, results_);
+        item->setData(Qt::UserRole, match.path);
+    }
+    if (matches.isEmpty() && !SearchWords(query).isEmpty()) {
+        auto* none = new QListWidgetItem(QString::fromUtf8(TextsFor(language_).nothingFound).arg(query), results_);
+        none->setFlags(Qt::NoItemFlags);
+    }
+    results_->setVisible(results_->count() > 0);
+    if (!matches.isEmpty()) {
+        results_->setCurrentRow(0);
+        OpenResult(results_->item(0));
+    }
+}
+
+// Opens the page and marks the first place of the query's first word.
+void HelpViewer::OpenResult(QListWidgetItem* item)
+{
+    const QString path = item ? item->data(Qt::UserRole).toString() : QString();
+    if (path.isEmpty())
+        return;
+    browser_->setSource(QUrl::fromLocalFile(path));
+    const QStringList words = SearchWords(searchBox_->text());
+    if (!words.isEmpty()) {
+        browser_->moveCursor(QTextCursor::Start);
+        browser_->find(words.first());
+    }
 }
 
 void HelpViewer::ShowTopic(const QString& helpFile, int topic)
@@ -45,6 +195,17 @@ void HelpViewer::ShowTopic(const QString& helpFile, int topic)
                               .arg(topic)
                               .arg(QFileInfo(helpFile).fileName().toHtmlEscaped(), page.toHtmlEscaped()));
     }
+    // A window opened over a modal one would be blocked behind it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        hide(); // modality changes only while hidden
+        setWindowModality(modality);
+    }
+    winId();
+    windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
     show();
     raise();
     activateWindow();
