@@ -5,8 +5,10 @@
 #include "platform/gui/scaling.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,10 +91,13 @@ HelpViewer::HelpViewer()
     , contents_(NavigationButton(this, QStyle::SP_DirHomeIcon))
     , searchBox_(new QLineEdit(this))
     , results_(new QListWidget(this))
+    , splitter_(new QSplitter(Qt::Vertical, this))
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     browser_->setOpenLinks(true);
+    // Pages read in the desktop's text font, whatever font the program's windows use.
+    browser_->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     searchBox_->setClearButtonEnabled(true);
     back_->setEnabled(false);
     forward_->setEnabled(false);
@@ -104,21 +109,21 @@ HelpViewer::HelpViewer()
     bar->addWidget(forward_);
     bar->addWidget(contents_);
     bar->addWidget(searchBox_, 1);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(results_);
-    splitter->addWidget(browser_);
-    splitter->setStretchFactor(1, 3);
+    splitter_->addWidget(results_);
+    splitter_->addWidget(browser_);
+    splitter_->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
     resize(DesignSize(560, 480));
 
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { Relabel(); });
+    // The new page, as source() still answers the old one while this is sent.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) { Relabel(page); });
     connect(contents_, &QToolButton::clicked, this, [this] { ShowContents(); });
     connect(searchBox_, &QLineEdit::returnPressed, this, [this] { Search(searchBox_->text()); });
     connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { OpenResult(item); });
@@ -128,15 +133,14 @@ HelpViewer::HelpViewer()
         searchBox_->setFocus();
         searchBox_->selectAll();
     });
-    Relabel();
+    Relabel(QUrl());
 }
 
 QString HelpViewer::PageFolder() const { return QFileInfo(browser_->source().toLocalFile()).absolutePath(); }
 
-void HelpViewer::Relabel()
+void HelpViewer::Relabel(const QUrl& page)
 {
-    const QString page = browser_->source().toLocalFile();
-    language_ = page.isEmpty() ? QString() : PageLanguage(page);
+    language_ = page.isLocalFile() ? PageLanguage(page.toLocalFile()) : QString();
     const ViewerTexts& texts = TextsFor(language_);
     back_->setToolTip(QString::fromUtf8(texts.back));
     forward_->setToolTip(QString::fromUtf8(texts.forward));
@@ -163,6 +167,11 @@ void HelpViewer::Search(const QString& query)
         auto* none = new QListWidgetItem(QString::fromUtf8(TextsFor(language_).nothingFound).arg(query), results_);
         none->setFlags(Qt::NoItemFlags);
     }
+    // As high as the matches need, at most a third of the window.
+    const int rows = std::max(1, results_->count());
+    const int wanted = rows * results_->sizeHintForRow(0) + 2 * results_->frameWidth();
+    const int high = std::min(wanted, splitter_->height() / 3);
+    splitter_->setSizes({high, splitter_->height() - high});
     results_->setVisible(results_->count() > 0);
     if (!matches.isEmpty()) {
         results_->setCurrentRow(0);
@@ -188,6 +197,11 @@ void HelpViewer::ShowTopic(const QString& helpFile, int topic)
 {
     const QString page = HelpTopicPage(helpFile, topic);
     setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
+    if (QFileInfo(page).absolutePath() != PageFolder()) { // another help file: its own search
+        searchBox_->clear();
+        results_->clear();
+        results_->hide();
+    }
     if (QFileInfo::exists(page)) {
         browser_->setSource(QUrl::fromLocalFile(page));
     } else {

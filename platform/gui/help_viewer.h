@@ -8,8 +8,10 @@
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QSplitter;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 
 namespace platform {
 
@@ -34,7 +36,7 @@ private:
     HelpViewer();
     void OpenResult(QListWidgetItem* item);
     void ShowContents();
-    void Relabel();
+    void Relabel(const QUrl& page);
     QString PageFolder() const;
 
     QTextBrowser* browser_;
@@ -43,6 +45,7 @@ private:
     QToolButton* contents_;
     QLineEdit* searchBox_;
     QListWidget* results_;
+    QSplitter* splitter_;
     QString contentsPage_;
     QString language_;
 };

@@ -54,6 +54,7 @@ TEST_F(HelpViewerTest, LinksBackAndForward)
 {
     viewer.ShowTopic(helpFile, 0);
     EXPECT_EQ(Shown(), "index.html");
+    EXPECT_EQ(viewer.SearchBox()->placeholderText(), "Alle Seiten durchsuchen (Strg+F)"); // the page's language
     EXPECT_FALSE(viewer.BackButton()->isEnabled());
     viewer.Browser()->setSource(viewer.Browser()->source().resolved(QUrl(QStringLiteral("5.html")))); // a link
     EXPECT_EQ(Shown(), "5.html");

@@ -1,3 +1,4 @@
+# What the programs ship beside their code: data, help, desktop integration.
 include(GNUInstallDirs)
 
 # install_desktop_files(ID FOLDER MANPAGE): installs FOLDER's desktop entry ID.desktop,
@@ -13,4 +14,19 @@ function(install_desktop_files id folder manpage)
     DEPENDS ${folder}/${manpage} VERBATIM)
   add_custom_target(${id}.manpage ALL DEPENDS ${compressed})
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# copy_beside_program(TARGET BASE FILES...): keeps copies of FILES, at their paths
+# relative to BASE, beside TARGET's executable, as the installed layout has them under
+# share; a changed file is copied again at the next build.
+function(copy_beside_program target base)
+  set(copies)
+  foreach(file IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${base} ${file})
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/${relative})
+    add_custom_command(OUTPUT ${copy} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy} DEPENDS ${file} VERBATIM)
+    list(APPEND copies ${copy})
+  endforeach()
+  add_custom_target(${target}_shipped_files ALL DEPENDS ${copies})
+  add_dependencies(${target} ${target}_shipped_files)
 endfunction()
