@@ -39,6 +39,9 @@ bool TfrmAtomara::IsElementTile(const QObject* object) const
 
 void TfrmAtomara::ElementClick(TElement* tile, Qt::MouseButton button)
 {
+    // A click into the table gives the arrows back to the table.
+    if (TempSlider_->hasFocus())
+        TempSlider_->clearFocus();
     const int n = std::stoi(tile->Number());
     if (SelectedElement == 0) {
         SelectedElement = n;

@@ -117,8 +117,10 @@ void TfrmElementInfo::CreateButtons()
     // Close is also the cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, butClose_, &QPushButton::click);
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    connect(enter, &QShortcut::activated, butClose_, &QPushButton::click);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, butClose_, &QPushButton::click);
+    }
 }
 
 void TfrmElementInfo::butClick(QPushButton* sender)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -105,9 +106,17 @@ QWidget* TfrmFindElement::CreateSearchPage(const char* text, QLineEdit*& edit, Q
                 if (l->hasFocus())
                     lstClick(l);
             }));
-    // A double click, or Enter in the list, is OK.
-    connect(list, &QListWidget::itemActivated, this, platform::Guarded([this] { butOKClick(); }));
+    OkOnDoubleClickOrEnter(list);
     return page;
+}
+
+void TfrmFindElement::OkOnDoubleClickOrEnter(QListWidget* list)
+{
+    connect(list, &QListWidget::itemDoubleClicked, this, platform::Guarded([this] { butOKClick(); }));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, platform::Guarded([this] { butOKClick(); }));
+    }
 }
 
 QWidget* TfrmFindElement::CreatePropertyPage()
@@ -125,7 +134,7 @@ QWidget* TfrmFindElement::CreatePropertyPage()
     connect(cmbProperty_, &QComboBox::activated, this, platform::Guarded([this] { cmbPropertyChange(); }));
     lstProperty_ = new QListWidget(page);
     lstProperty_->setGeometry(DesignRect(24, 76, 205, 109));
-    connect(lstProperty_, &QListWidget::itemActivated, this, platform::Guarded([this] { butOKClick(); }));
+    OkOnDoubleClickOrEnter(lstProperty_);
 
     auto* lower = new QLabel(QStringLiteral("&Lower limit:"), page);
     lower->move(platform::DesignPoint(256, 48));

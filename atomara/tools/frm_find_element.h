@@ -54,6 +54,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Only a double click or Enter in the list is OK: a desktop set to open items on a
+    // single click would otherwise close the window on every click.
+    void OkOnDoubleClickOrEnter(QListWidget* list);
     QWidget* CreateSearchPage(const char* text, QLineEdit*& edit, QListWidget*& list);
     QWidget* CreatePropertyPage();
     void CreateButtons();

@@ -279,4 +279,10 @@ TEST_F(MainWindowCommandsTest, TheSliderTakesTheKeyboardAsASliderDoes)
         EXPECT_EQ(Main().CurrentTemperature, static_cast<float>(c.value)) << c.key;
     }
     EXPECT_EQ(Main().SelectedElement, selected); // the arrows moved the slider, not the selection
+
+    QTest::mouseClick(Tile(26), Qt::LeftButton); // a click into the table takes the arrows back
+    EXPECT_FALSE(slider->hasFocus());
+    QTest::keyClick(&Main(), Qt::Key_Right);
+    EXPECT_EQ(Main().SelectedElement, 27);
+    EXPECT_EQ(slider->value(), 0);
 }
