@@ -4,6 +4,7 @@
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/version.h"
 #include "atomara/main/window_geometry.h"
+#include "platform/core/ini_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
@@ -329,6 +330,12 @@ void TfrmOptions::BrowseClick()
         QStringLiteral("Image Files (*.bmp *.png *.jpg *.jpeg);;Bitmap Files (*.bmp);;All Files (*)"));
     if (!file)
         return;
+    if (!platform::IniCanHold(file->toStdString())) {
+        platform::ShowMessage(QStringLiteral("The settings cannot keep this picture's name: it holds a line break or "
+                                             "begins or ends with a blank. Please rename the file and choose it again."),
+                              platform::MessageIcon::Error);
+        return;
+    }
     QPixmap picture;
     if (!picture.load(*file)) {
         platform::ShowMessage(QStringLiteral("Bitmap image is not valid"), platform::MessageIcon::Error);

@@ -136,7 +136,9 @@ double TextToNumber(std::string_view text)
             digits += text[i++];
         if (!digits.empty()) { // "2E" is 2: the "E" does not fit and ends the number
             exponentText = "e" + sign + digits;
-            exponent = digits.size() > 6 ? 1000000 : std::atol(digits.c_str());
+            // Leading zeros do not make an exponent large.
+            const std::size_t firstNonZero = std::min(digits.find_first_not_of('0'), digits.size());
+            exponent = digits.size() - firstNonZero > 6 ? 1000000 : std::atol(digits.c_str() + firstNonZero);
             if (sign == "-")
                 exponent = -exponent;
         }

@@ -31,7 +31,8 @@ class ItemReader {
 public:
     explicit ItemReader(std::string_view bytes) : bytes_(bytes) {}
 
-    // nullopt at the end of the file and for a quote that is never closed.
+    // nullopt at the end of the file, and for a quote that is never closed or that stands
+    // anywhere but around a whole item: a name that held one would otherwise come back cut.
     std::optional<std::string_view> Next()
     {
         while (pos_ < bytes_.size() && (IsBlank(bytes_[pos_]) || IsLineEnd(bytes_[pos_])))
@@ -45,11 +46,16 @@ public:
                 return std::nullopt;
             item = bytes_.substr(pos_ + 1, close - pos_ - 1);
             pos_ = close + 1;
-            SkipToDelimiter(); // whatever stands between the quote and the delimiter is dropped
+            const auto start = pos_;
+            SkipToDelimiter();
+            if (!TrimBlanks(bytes_.substr(start, pos_ - start)).empty())
+                return std::nullopt;
         } else {
             const auto start = pos_;
             SkipToDelimiter();
             item = TrimBlanks(bytes_.substr(start, pos_ - start));
+            if (item.find('"') != std::string_view::npos)
+                return std::nullopt;
         }
         SkipDelimiter();
         return item;
@@ -215,6 +221,12 @@ std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const st
 {
     // Trimmed as ReadUnitFile trims, so that what is written can be read back.
     TrimRight(stem);
+    // A name the file cannot hold is refused where it is typed; never written.
+    const int n = std::clamp<int>(table.UnitCount, 0, kMaxUnits);
+    for (int i = 1; i <= n; ++i)
+        for (const std::string* name : {&table.UnitNames[i], &table.LongNames[i]})
+            if (name->find_first_of("\"\r\n") != std::string::npos)
+                return std::make_error_code(std::errc::invalid_argument);
     const auto path = platform::ResolveFileNoCase(folder, stem + kUnitFileExtension);
     return platform::ReplaceFileAtomically(path, UnitFileText(table, widths));
 }
@@ -224,6 +236,11 @@ std::string FormatFactor(double value)
     if (value == 0 || !std::isfinite(value))
         return " 0";
     auto [digits, exponent] = SignificantDigits(std::fabs(value));
+    // The largest doubles round up past the largest double at 15 digits and would not
+    // read back; theirs are cut instead.
+    constexpr const char* kLargestDigits = "179769313486231";
+    if (exponent == 308 && digits > kLargestDigits)
+        digits = kLargestDigits;
     digits.erase(std::max<std::size_t>(digits.find_last_not_of('0') + 1, 1));
 
     std::string text(1, value < 0 ? '-' : ' ');

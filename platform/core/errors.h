@@ -3,6 +3,7 @@
 // ANSI parts (file values) are converted when the message is built.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -33,6 +34,12 @@ public:
 class EIniFileException : public Exception {
 public:
     explicit EIniFileException(const std::string& path);
+};
+
+// A value an INI file cannot hold: a line break, or blanks at either end.
+class EIniValueError : public Exception {
+public:
+    EIniValueError(const std::string& path, std::string_view section, std::string_view key);
 };
 
 } // namespace platform

@@ -154,9 +154,16 @@ std::error_code ReplaceWithLines(const std::filesystem::path& file, const std::v
 
 } // namespace
 
+bool IniCanHold(std::string_view value)
+{
+    return value.find_first_of("\r\n") == std::string_view::npos && platform::Trim(value, " \t").size() == value.size();
+}
+
 std::error_code WritePrivateProfileString(const std::filesystem::path& file, std::string_view section,
                                           std::string_view key, std::string_view value)
 {
+    if (!IniCanHold(value))
+        return std::make_error_code(std::errc::invalid_argument);
     auto lines = LinesForUpdate(file);
     if (!lines)
         return std::make_error_code(std::errc::io_error);
@@ -185,6 +192,8 @@ IniUpdate::IniUpdate(std::filesystem::path file)
 
 void IniUpdate::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
+    if (!IniCanHold(value))
+        throw EIniValueError(file_.string(), section, key);
     SetValue(lines_, section, key, value);
 }
 
@@ -243,6 +252,8 @@ std::optional<std::string> IniSnapshot::Lookup(std::string_view section, std::st
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
+    if (!IniCanHold(value))
+        throw EIniValueError(file_.string(), section, key);
     if (WritePrivateProfileString(file_, section, key, value))
         throw EIniFileException(file_.string());
 }

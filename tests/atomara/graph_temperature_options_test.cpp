@@ -243,6 +243,11 @@ TEST_F(ToolWindows2Test, OptionsTakeAnyPictureAndRefuseWhatIsNone)
         options.BrowseClick();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, "Bitmap image is not valid");
+        dialogs.AnswerOpenFile(QString::fromStdString(picture.string()) + " "); // a name settings cannot keep
+        dialogs.ExpectMessages();
+        options.BrowseClick();
+        ASSERT_EQ(dialogs.messages.size(), 2u);
+        EXPECT_TRUE(dialogs.messages[1].text.startsWith("The settings cannot keep this picture's name"));
         dialogs.AnswerOpenFile(QString::fromStdString(picture.string()));
         options.BrowseClick();
         options.OKClick();

@@ -49,6 +49,26 @@ TEST(Trends, HalvesRoundToEven)
     EXPECT_EQ(depths[5], 4);
 }
 
+// Values near the largest doubles rank as smaller ones do, without overflow.
+TEST(Trends, HugeValuesKeepTheirRanking)
+{
+    struct Case {
+        const char* low;
+        const char* middle;
+        const char* high;
+    };
+    for (const Case& c : {Case{"0", "4.75E306", "9.5E306"}, Case{"-1.7E308", "0", "1.7E308"},
+                          Case{"-1.7976931348623157E308", "0", "1.7976931348623157E308"}}) {
+        const auto data = DataWith([&c](int n) {
+            return std::string(n == 1 ? c.low : n == 2 ? c.middle : n == 3 ? c.high : "--");
+        });
+        const TileDepths depths = TrendDepths(data, 25, 21, '.');
+        EXPECT_EQ(depths[1], 1) << c.high;
+        EXPECT_EQ(depths[2], 11) << c.high;
+        EXPECT_EQ(depths[3], 21) << c.high;
+    }
+}
+
 TEST(Trends, DegenerateProperties)
 {
     const TileDepths allMissing = TrendDepths(DataWith([](int) { return std::string("--"); }), 25, 20, '.');

@@ -89,4 +89,10 @@ TEST(TextToNumber, LongestLeadingNumberSkippingBlanks)
     for (const auto& c : cases)
         EXPECT_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(TextToNumber(CommaToPoint("1,5")), 1.5);
+
+    // Out of range either way, an exponent with leading zeros counts by its value.
+    EXPECT_EQ(TextToNumber("1" + std::string(320, '0') + "E-0000001"), infinity);
+    EXPECT_EQ(TextToNumber("0." + std::string(330, '0') + "1E+0000001"), 0);
+    EXPECT_EQ(TextToNumber("1E+00000000000000002"), 100);
+    EXPECT_EQ(TextToNumber("1E-1000000000000"), 0);
 }

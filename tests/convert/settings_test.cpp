@@ -1,4 +1,5 @@
 #include "convert/core/settings.h"
+#include "tests/support/replace_failures.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +112,16 @@ TEST(Settings, FailedWriteKeepsWhatWasThere)
     EXPECT_TRUE(WriteSettings(SettingsRecord{}, folder.Path()));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "CONVERT.INI" / "inside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    testsupport::TempFolder other;
+    SettingsRecord english;
+    english.Language = 1;
+    ASSERT_FALSE(WriteSettings(english, other.Path()));
+    const std::string before = other.Read("CONVERT.INI");
+    for (const auto step : testsupport::kReplaceSteps) {
+        testsupport::ScopedReplaceFailure failing(step);
+        EXPECT_TRUE(WriteSettings(SettingsRecord{}, other.Path()));
+        EXPECT_EQ(other.Read("CONVERT.INI"), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other.Path()), {}), 1);
+    }
 }

@@ -1,9 +1,14 @@
 #include "convert/core/categories.h"
 #include "convert/core/unit_table.h"
 #include "platform/core/text_file.h"
+#include "tests/support/replace_failures.h"
 #include "tests/support/temp_folder.h"
 
+#include "platform/core/number_conversion.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace convert;
 
@@ -162,6 +167,8 @@ TEST(UnitFile, FailuresGiveAnEmptyTableAndLeaveTheRestAlone)
         {"factor not a number", std::string(example).replace(example.find(" 10\r\n"), 3, " ten")},
         {"two numbers in one item", std::string(example).replace(example.find(" 10\r\n"), 3, "1 0")},
         {"quote never closed", " 1 \r\n\"m\",\"metre\r\n 1\r\n 600 \r\n"},
+        {"quote inside a quoted name", " 1 \r\n\"m\"x\",\"metre\"\r\n 1\r\n 600 \r\n"},
+        {"quote inside a bare name", " 1 \r\nm\"x,\"metre\"\r\n 1\r\n 600 \r\n"},
         {"width out of range", std::string(example).replace(example.rfind(" 600 "), 5, " 70000")},
     };
     // Cut after every line but the last.
@@ -228,6 +235,21 @@ TEST(UnitFile, FailedWriteKeepsWhatWasThere)
 
     EXPECT_TRUE(WriteUnitFile(table, "Metric", folder.Path() / "missing", Widths(600)));
     EXPECT_EQ(folder.Read("Metric.VAL"), kExampleFile);
+
+    for (const auto step : testsupport::kReplaceSteps) {
+        testsupport::ScopedReplaceFailure failing(step);
+        EXPECT_TRUE(WriteUnitFile(table, "Metric", folder.Path(), Widths(600)));
+        EXPECT_EQ(folder.Read("Metric.VAL"), kExampleFile);
+        EXPECT_EQ(EntryCount(folder.Path()), 2u);
+    }
+
+    // A name the file cannot hold is never written: read back, it would be cut.
+    for (const char* name : {"in\"", "line\nbreak"}) {
+        UnitTable named = table;
+        named.LongNames[2] = name;
+        EXPECT_EQ(WriteUnitFile(named, "Metric", folder.Path(), Widths(600)), std::errc::invalid_argument);
+        EXPECT_EQ(folder.Read("Metric.VAL"), kExampleFile);
+    }
 }
 
 TEST(UnitFile, StandardFilesReadAndWriteBackByteForByte)
@@ -272,7 +294,12 @@ TEST(FormatFactor, FifteenDigitsPlainOrWithExponent)
         {1.5e20, " 1.5E+20"},
         {-1.5e20, "-1.5E+20"},
         {0, " 0"},
+        {1.7976931348623157e308, " 1.79769313486231E+308"}, // cut, not rounded past the largest double
+        {-1.7976931348623151e308, "-1.79769313486231E+308"},
+        {1.797693134862314e308, " 1.79769313486231E+308"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(FormatFactor(c.value), c.text) << c.value;
+        EXPECT_TRUE(std::isfinite(platform::StrToFloat(c.text, '.'))) << c.text; // reads back
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/ini_file.h"
+#include "tests/support/replace_failures.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +114,37 @@ TEST_F(IniFileTest, UpdateWritesTheSameFileOnceOrNotAtAll)
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "x"); // the file can no longer be replaced
     EXPECT_THROW(doomed.Commit(), EIniFileException);
+}
+
+TEST_F(IniFileTest, ValuesTheFormatCannotHoldAreRefusedAndNothingWritten)
+{
+    const std::string before = "[Settings]\r\nBackground=/home/a.bmp\r\n";
+    folder.Write("atomara.ini", before);
+    IniFile ini(file);
+    for (const std::string value : {"a\r\n[Colors]\r\nMetals=0", "line\nbreak", " leading", "trailing ", "\ttab"}) {
+        EXPECT_FALSE(IniCanHold(value)) << value;
+        EXPECT_EQ(WritePrivateProfileString(file, "Settings", "Background", value), std::errc::invalid_argument);
+        EXPECT_THROW(ini.WriteString("Settings", "Background", value), EIniValueError);
+        IniUpdate update(file);
+        EXPECT_THROW(update.WriteString("Settings", "Background", value), EIniValueError);
+        update.Commit();
+    }
+    EXPECT_EQ(folder.Read("atomara.ini"), before);
+    EXPECT_TRUE(IniCanHold("/home/my pictures/a b.bmp"));
+    EXPECT_TRUE(IniCanHold(""));
+}
+
+TEST_F(IniFileTest, AWriteFailingAtAnyStepKeepsTheFile)
+{
+    const std::string before = "[About]\r\nRead=0\r\n";
+    folder.Write("atomara.ini", before);
+    for (const auto step : testsupport::kReplaceSteps) {
+        testsupport::ScopedReplaceFailure failing(step);
+        EXPECT_THROW(IniFile(file).WriteBool("About", "Read", true), EIniFileException);
+        IniUpdate update(file);
+        update.WriteBool("About", "Read", true);
+        EXPECT_THROW(update.Commit(), EIniFileException);
+        EXPECT_EQ(folder.Read("atomara.ini"), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }
 }
