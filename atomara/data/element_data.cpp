@@ -17,7 +17,12 @@ ElementData ElementData::Load(const std::filesystem::path& path, char decimalSep
     const auto bytes = platform::ReadFileBytes(path);
     if (!bytes)
         throw platform::EFOpenError(path.string());
-    auto lines = platform::SplitLines(*bytes);
+    return Parse(*bytes, decimalSeparator);
+}
+
+ElementData ElementData::Parse(std::string_view bytes, char decimalSeparator)
+{
+    auto lines = platform::SplitLines(bytes);
     if (decimalSeparator != '.')
         for (auto& line : lines)
             RewriteDecimalSeparator(line, decimalSeparator);

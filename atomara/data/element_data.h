@@ -11,6 +11,7 @@
 // "--" marks an unknown value. Lines past the last element are kept but never read.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace atomara {
@@ -69,6 +70,8 @@ public:
     // Reads `path` and rewrites the first "." of every line to `decimalSeparator`.
     // Raises EFOpenError when the file cannot be read.
     static ElementData Load(const std::filesystem::path& path, char decimalSeparator);
+    // The same from the file's bytes.
+    static ElementData Parse(std::string_view bytes, char decimalSeparator);
 
     // Field `f` (0..34) of element `n` (1..109). Raises EListError past the end.
     const std::string& Field(int n, int f) const;

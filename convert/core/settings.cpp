@@ -24,10 +24,15 @@ std::string Field(const std::string& text, std::size_t width)
 
 SettingsRecord ReadSettings(const std::filesystem::path& folder)
 {
-    SettingsRecord record;
     std::string bytes;
     if (const auto path = platform::FindFileNoCase(folder, kSettingsFileName))
         bytes = platform::ReadFileBytes(*path).value_or("");
+    return SettingsFromBytes(std::move(bytes));
+}
+
+SettingsRecord SettingsFromBytes(std::string bytes)
+{
+    SettingsRecord record;
     bytes.resize(kSettingsRecordSize, '\0');
 
     const auto low = static_cast<unsigned char>(bytes[0]);
@@ -52,7 +57,11 @@ std::error_code EnsureSettingsFile(const std::filesystem::path& folder)
 std::error_code WriteSettings(const SettingsRecord& record, const std::filesystem::path& folder)
 {
     const auto path = platform::ResolveFileNoCase(folder, kSettingsFileName);
-    std::string bytes = platform::ReadFileBytes(path).value_or("");
+    return platform::ReplaceFileAtomically(path, SettingsBytes(record, platform::ReadFileBytes(path).value_or("")));
+}
+
+std::string SettingsBytes(const SettingsRecord& record, std::string bytes)
+{
     bytes.resize(std::max(bytes.size(), kSettingsRecordSize), '\0');
 
     const auto language = static_cast<std::uint16_t>(record.Language);
@@ -62,7 +71,7 @@ std::error_code WriteSettings(const SettingsRecord& record, const std::filesyste
     for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
         bytes.replace(kCustomFilesOffset + slot * kCustomFileWidth, kCustomFileWidth,
                       Field(record.CustomFiles[slot], kCustomFileWidth));
-    return platform::ReplaceFileAtomically(path, bytes);
+    return bytes;
 }
 
 std::string CustomFileStem(const SettingsRecord& record, std::size_t slot)

@@ -41,6 +41,11 @@ std::error_code EnsureSettingsFile(const std::filesystem::path& folder);
 // shows WriteErrorMessage.
 std::error_code WriteSettings(const SettingsRecord& record, const std::filesystem::path& folder);
 
+// The same without the file: the record in `bytes` (short ones padded with zeros), and
+// `bytes` with the record written over its start.
+SettingsRecord SettingsFromBytes(std::string bytes);
+std::string SettingsBytes(const SettingsRecord& record, std::string bytes);
+
 // The stem in slot `slot` without its surrounding blanks; empty for a free slot.
 std::string CustomFileStem(const SettingsRecord& record, std::size_t slot);
 

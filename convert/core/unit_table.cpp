@@ -45,6 +45,8 @@ public:
             if (close == std::string_view::npos)
                 return std::nullopt;
             item = bytes_.substr(pos_ + 1, close - pos_ - 1);
+            if (item.find_first_of("\r\n") != std::string_view::npos)
+                return std::nullopt; // a name is one line, as it is written
             pos_ = close + 1;
             const auto start = pos_;
             SkipToDelimiter();
@@ -177,12 +179,19 @@ void Permute(std::array<T, kUnitSlots>& list, const std::vector<int>& order)
 bool ReadUnitFile(UnitTable& table, std::string& stem, const std::filesystem::path& folder)
 {
     TrimRight(stem);
-    std::optional<std::string> bytes; // the parsed names point into it
-    std::optional<ParsedUnits> units;
+    std::optional<std::string> bytes;
     if (const auto path = platform::FindFileNoCase(folder, stem + kUnitFileExtension))
         bytes = platform::ReadFileBytes(*path);
-    if (bytes)
-        units = ParseUnitFile(*bytes);
+    if (!bytes) {
+        table.UnitCount = 0;
+        return false;
+    }
+    return ReadUnitText(table, *bytes);
+}
+
+bool ReadUnitText(UnitTable& table, std::string_view bytes)
+{
+    const std::optional<ParsedUnits> units = ParseUnitFile(bytes); // its names point into bytes
     if (!units) {
         table.UnitCount = 0;
         return false;

@@ -48,6 +48,8 @@ struct UnitTable {
 // failure (no file, a short file, a bad item, more than 101 units) and a negative count
 // leave UnitCount 0 and every other slot untouched; then the result is false.
 bool ReadUnitFile(UnitTable& table, std::string& stem, const std::filesystem::path& folder);
+// The same from the bytes of a file.
+bool ReadUnitText(UnitTable& table, std::string_view bytes);
 
 // Writes units 1..UnitCount with `widths` (index 1..N) as their column widths,
 // replacing "<stem>.VAL" (or a file whose name differs only in case) in one step: on

@@ -156,7 +156,9 @@ std::error_code ReplaceWithLines(const std::filesystem::path& file, const std::v
 
 bool IniCanHold(std::string_view value)
 {
-    return value.find_first_of("\r\n") == std::string_view::npos && platform::Trim(value, " \t").size() == value.size();
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    return !quoted && value.find_first_of("\r\n") == std::string_view::npos
+        && platform::Trim(value, " \t").size() == value.size();
 }
 
 std::error_code WritePrivateProfileString(const std::filesystem::path& file, std::string_view section,

@@ -169,6 +169,7 @@ TEST(UnitFile, FailuresGiveAnEmptyTableAndLeaveTheRestAlone)
         {"quote never closed", " 1 \r\n\"m\",\"metre\r\n 1\r\n 600 \r\n"},
         {"quote inside a quoted name", " 1 \r\n\"m\"x\",\"metre\"\r\n 1\r\n 600 \r\n"},
         {"quote inside a bare name", " 1 \r\nm\"x,\"metre\"\r\n 1\r\n 600 \r\n"},
+        {"line break inside a name", " 1 \r\n\"m\",\"me\r\ntre\"\r\n 1\r\n 600 \r\n"},
         {"width out of range", std::string(example).replace(example.rfind(" 600 "), 5, " 70000")},
     };
     // Cut after every line but the last.

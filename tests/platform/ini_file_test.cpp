@@ -121,7 +121,7 @@ TEST_F(IniFileTest, ValuesTheFormatCannotHoldAreRefusedAndNothingWritten)
     const std::string before = "[Settings]\r\nBackground=/home/a.bmp\r\n";
     folder.Write("atomara.ini", before);
     IniFile ini(file);
-    for (const std::string value : {"a\r\n[Colors]\r\nMetals=0", "line\nbreak", " leading", "trailing ", "\ttab"}) {
+    for (const std::string value : {"a\r\n[Colors]\r\nMetals=0", "line\nbreak", " leading", "trailing ", "\ttab", "\"quoted\"", "'q'"}) {
         EXPECT_FALSE(IniCanHold(value)) << value;
         EXPECT_EQ(WritePrivateProfileString(file, "Settings", "Background", value), std::errc::invalid_argument);
         EXPECT_THROW(ini.WriteString("Settings", "Background", value), EIniValueError);
@@ -132,6 +132,7 @@ TEST_F(IniFileTest, ValuesTheFormatCannotHoldAreRefusedAndNothingWritten)
     EXPECT_EQ(folder.Read("atomara.ini"), before);
     EXPECT_TRUE(IniCanHold("/home/my pictures/a b.bmp"));
     EXPECT_TRUE(IniCanHold(""));
+    EXPECT_TRUE(IniCanHold("\"half"));
 }
 
 TEST_F(IniFileTest, AWriteFailingAtAnyStepKeepsTheFile)
