@@ -6,7 +6,7 @@ build_dir=$here/build
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
           xvfb xauth x11-utils xdotool fonts-dejavu-core python3 units locales
-          dpkg-dev desktop-file-utils appstream groff-base)
+          dpkg-dev desktop-file-utils appstream groff-base clang)
 
 install_missing_packages() {
   local missing=()
@@ -24,7 +24,13 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_all() {
-  cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build_dir" --parallel "$(nproc)"
+# build_all [CMAKE-OPTIONS...]: configures and builds into build/.
+build_all() { build_in "$build_dir" "$@"; }
+
+# build_in FOLDER [CMAKE-OPTIONS...]
+build_in() {
+  local folder=$1
+  shift
+  cmake -S "$here" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$folder" --parallel "$(nproc)"
 }

@@ -26,10 +26,11 @@ std::function<void(const QString&)>& Reporter()
 template <typename T>
 std::optional<T> Take(std::deque<T>& queue)
 {
-    if (queue.empty())
-        return std::nullopt;
-    T answer = std::move(queue.front());
-    queue.pop_front();
+    std::optional<T> answer;
+    if (!queue.empty()) {
+        answer.emplace(std::move(queue.front()));
+        queue.pop_front();
+    }
     return answer;
 }
 

@@ -13,7 +13,11 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAILED: $*"; exit 1; }
+fail() {
+  echo "FAILED: $*"
+  if [ -s "$e2e_dir/stderr" ]; then echo "--- the program's error output:"; tail -n 60 "$e2e_dir/stderr"; fi
+  exit 1
+}
 
 # A display of its own: Xvfb picks a free number and reports it. No window manager,
 # so the tests focus windows themselves.
