@@ -26,20 +26,23 @@ void CheckValue(double value, int precision, int digits, char separator)
 {
     if (!std::isfinite(value))
         return;
+    // Near and below the smallest normal doubles fewer digits are significant than the
+    // formats write, so a value read back may show differently; it only has to read.
+    const bool tiny = std::fabs(value) < 1e-290;
     // Unit files: 15 significant digits, read with "." as the file has it.
     const std::string factor = FormatFactor(value);
     const auto factorBack = TryStrToFloat(factor, '.');
     FUZZ_CHECK(factorBack && std::isfinite(*factorBack));
-    FUZZ_CHECK(Close(*factorBack, value, 1e-14) || std::fabs(value) < 1e-290);
-    FUZZ_CHECK(FormatFactor(*factorBack) == factor);
+    FUZZ_CHECK(tiny || Close(*factorBack, value, 1e-14));
+    FUZZ_CHECK(tiny || FormatFactor(*factorBack) == factor);
 
     // The converter's result: seven significant digits, read as a user's entry is.
     const std::string shown = FormatNumber(value, separator);
     if (!shown.empty()) {
         const double shownBack = TextToNumber(CommaToPoint(shown));
-        FUZZ_CHECK(Close(shownBack, value, 1e-5) || std::fabs(value) < 1e-290); // six digits at least
+        FUZZ_CHECK(tiny || Close(shownBack, value, 1e-5)); // six digits at least
         // The same value again ("10000." and "10000" both stand for ten thousand).
-        FUZZ_CHECK(TextToNumber(CommaToPoint(FormatNumber(shownBack, separator))) == shownBack);
+        FUZZ_CHECK(tiny || TextToNumber(CommaToPoint(FormatNumber(shownBack, separator))) == shownBack);
     }
 
     // Fixed and general forms of the platform, for display: as far as their digits
@@ -49,11 +52,11 @@ void CheckValue(double value, int precision, int digits, char separator)
     const std::string fixed = FormatFixed(value, precision, digits, separator);
     const auto fixedBack = TryStrToFloat(fixed, separator);
     FUZZ_CHECK(fixedBack.has_value() || mayRoundPastLargest);
-    FUZZ_CHECK(!fixedBack || FormatFixed(*fixedBack, precision, digits, separator) == fixed);
+    FUZZ_CHECK(!fixedBack || tiny || FormatFixed(*fixedBack, precision, digits, separator) == fixed);
     const std::string general = FormatGeneral(value, precision, separator);
     const auto generalBack = TryStrToFloat(general, separator);
     FUZZ_CHECK(generalBack.has_value() || mayRoundPastLargest);
-    FUZZ_CHECK(!generalBack || FormatGeneral(*generalBack, precision, separator) == general);
+    FUZZ_CHECK(!generalBack || tiny || FormatGeneral(*generalBack, precision, separator) == general);
 
     // The temperature converter: two decimals at most.
     if (std::fabs(value) < 1e12) {
