@@ -20,9 +20,10 @@ fail() {
 }
 
 # A display of its own: Xvfb picks a free number and reports it. No window manager,
-# so the tests focus windows themselves.
+# so the tests focus windows themselves. -noreset: by default the server resets when
+# its last client leaves, and a program starting during the reset cannot connect.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$e2e_dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$e2e_dir/display" >/dev/null 2>&1 &
   e2e_xvfb=$!
   for _ in $(seq 100); do [ -s "$e2e_dir/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(head -n 1 "$e2e_dir/display")
@@ -108,6 +109,23 @@ close_others() {
     sleep 0.3
   done
   fail "windows would not close: $(other_windows "$keep" | xargs -r -n1 xdotool getwindowname | tr '\n' ';')"
+}
+
+# expect_opened NAME EXPECTED KEEP: after a command, waits for what it opened, answers
+# it (see close_others) and checks the titles against EXPECTED, a regular expression
+# ("" when nothing should open). KEEP matches the windows that stay.
+expect_opened() {
+  local name=$1 expected=$2 keep=$3 titles
+  if [ -n "$expected" ]; then wait_other "$keep" || true; else sleep 0.4; fi
+  sleep 0.1
+  titles=$(close_others "$keep" | tr '\n' '|')
+  expect_alive "$name"
+  if [ -n "$expected" ]; then
+    [[ $titles =~ $expected ]] || fail "$name opened '$titles', expected /$expected/"
+  else
+    [ -z "$titles" ] || fail "$name opened '$titles', expected nothing"
+  fi
+  echo "ok  $name -> ${titles:-nothing}"
 }
 
 # Waits for the program to end and sets e2e_exit_code.
