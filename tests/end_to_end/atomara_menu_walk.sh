@@ -23,19 +23,7 @@ start() {
 
 # check NAME EXPECTED: answers what opened; EXPECTED is a regular expression over the
 # titles ("" when nothing should open).
-check() {
-  local name=$1 expected=$2 titles
-  if [ -n "$expected" ]; then wait_other "$main_title" || true; else sleep 0.2; fi
-  sleep 0.05
-  titles=$(close_others "$main_title" | tr '\n' '|')
-  expect_alive "$name"
-  if [ -n "$expected" ]; then
-    [[ $titles =~ $expected ]] || fail "$name opened '$titles', expected /$expected/"
-  else
-    [ -z "$titles" ] || fail "$name opened '$titles', expected nothing"
-  fi
-  echo "ok  $name -> ${titles:-nothing}"
-}
+check() { expect_opened "$1" "$2" "$main_title"; }
 
 # menu NAME EXPECTED ALT_KEY INDEX [SUBINDEX]: item INDEX (0 first, separators not
 # counted) of a menu of the menu bar, by keyboard.

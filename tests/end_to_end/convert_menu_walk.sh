@@ -22,20 +22,11 @@ start() {
 # opens; EXPECTED is a regular expression the titles of the opened windows must match
 # ("" when nothing should open).
 item() {
-  local name=$1 expected=$2 titles
+  local name=$1 expected=$2
   shift 2
   focus "$main"
   xdotool key --delay 60 "$@"
-  if [ -n "$expected" ]; then wait_other "$main_title" || true; else sleep 0.4; fi
-  sleep 0.1
-  titles=$(close_others "$main_title" | tr '\n' '|')
-  expect_alive "$name"
-  if [ -n "$expected" ]; then
-    [[ $titles =~ $expected ]] || fail "$name opened '$titles', expected /$expected/"
-  else
-    [ -z "$titles" ] || fail "$name opened '$titles', expected nothing"
-  fi
-  echo "ok  $name -> ${titles:-nothing}"
+  expect_opened "$name" "$expected" "$main_title"
 }
 
 # click_tool INDEX: a click on tool bar button INDEX (0..2), placed in twips.
