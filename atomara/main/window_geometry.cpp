@@ -44,4 +44,17 @@ void MoveWindow(QWidget& window, int left, int top)
     window.move(placed.left, placed.top);
 }
 
+void PlacePagedWindow(QWidget& window, const QWidget& main, const SavedPageWindow& saved,
+                      const std::function<void(int page)>& showPage)
+{
+    const QRect mainBounds = main.geometry();
+    if (!saved.tab) {
+        MoveWindow(window, saved.left.value_or(mainBounds.x() + mainBounds.width() / 2 - window.width() / 2),
+                   saved.top.value_or(mainBounds.y() + mainBounds.height() / 2 - window.height() / 2));
+        return;
+    }
+    showPage(*saved.tab);
+    MoveWindow(window, saved.left.value_or(5), saved.top.value_or(5));
+}
+
 } // namespace atomara

@@ -1,7 +1,10 @@
 #pragma once
 // Window positions from the settings file, kept on the screen, and the crossing between
 // the layout's rectangles and Qt's.
+#include "atomara/data/settings_record.h"
 #include "atomara/data/table_layout.h"
+
+#include <functional>
 
 #include <QRect>
 
@@ -21,5 +24,10 @@ Size ScreenSize(const QWidget& window);
 void PlaceWindow(QWidget& window, const Rect& wanted);
 // Moves `window` to (left, top), kept whole on the available screen area.
 void MoveWindow(QWidget& window, int left, int top);
+
+// A modal tool window with pages: centred over `main` the first time, afterwards where
+// it was, showing the page it showed.
+void PlacePagedWindow(QWidget& window, const QWidget& main, const SavedPageWindow& saved,
+                      const std::function<void(int page)>& showPage);
 
 } // namespace atomara

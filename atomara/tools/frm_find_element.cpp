@@ -71,16 +71,7 @@ TfrmFindElement::TfrmFindElement(TfrmAtomara* mainWindow)
     CreateButtons();
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::FindElement);
 
-    // First start: centred over the main window; afterwards where it was, on its page.
-    const SavedPageWindow& saved = main_->Settings().findWindow;
-    const QRect mainBounds = main_->geometry();
-    if (!saved.tab) {
-        MoveWindow(*this, saved.left.value_or(mainBounds.x() + mainBounds.width() / 2 - width() / 2),
-                   saved.top.value_or(mainBounds.y() + mainBounds.height() / 2 - height() / 2));
-    } else {
-        SetActivePage(*saved.tab);
-        MoveWindow(*this, saved.left.value_or(5), saved.top.value_or(5));
-    }
+    PlacePagedWindow(*this, *main_, main_->Settings().findWindow, [this](int page) { SetActivePage(page); });
 
     FillNameLists();
     cmbProperty_->setCurrentIndex(0);

@@ -87,16 +87,7 @@ TfrmSetTemperature::TfrmSetTemperature(TfrmAtomara* mainWindow)
     connect(butOK_, &QPushButton::clicked, this, platform::Guarded([this] { butOKClick(); }));
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::SetTemperature);
 
-    // First start: centred over the main window; afterwards where it was, on its page.
-    const SavedPageWindow& saved = main_->Settings().temperatureWindow;
-    const QRect mainBounds = main_->geometry();
-    if (!saved.tab) {
-        MoveWindow(*this, saved.left.value_or(mainBounds.x() + mainBounds.width() / 2 - width() / 2),
-                   saved.top.value_or(mainBounds.y() + mainBounds.height() / 2 - height() / 2));
-    } else {
-        SetActivePage(*saved.tab);
-        MoveWindow(*this, saved.left.value_or(5), saved.top.value_or(5));
-    }
+    PlacePagedWindow(*this, *main_, main_->Settings().temperatureWindow, [this](int page) { SetActivePage(page); });
 }
 
 int TfrmSetTemperature::ActivePage() const { return pageTemp_->currentIndex(); }

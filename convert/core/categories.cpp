@@ -22,18 +22,14 @@ const std::array<StandardCategory, 13> kStandardCategories = {{
     {"Time", {"&Zeit", "&Time", "&Temps"}},
 }};
 
-namespace {
-
-std::string Upper(std::string_view text)
+std::string StemInCapitals(std::string_view stem)
 {
-    std::string upper(text);
+    std::string upper(stem);
     for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return upper;
 }
-
-} // namespace
 
 const StandardCategory* FindStandardCategory(std::string_view stem)
 {
@@ -59,8 +55,8 @@ std::string CategoryDisplayName(std::string_view stem, Language language)
 bool IsReservedStem(std::string_view stem)
 {
     // Every standard stem is ASCII, so ASCII capitals are enough.
-    const std::string upper = Upper(stem);
-    return std::ranges::any_of(kStandardCategories, [&upper](const StandardCategory& c) { return Upper(c.stem) == upper; });
+    const std::string upper = StemInCapitals(stem);
+    return std::ranges::any_of(kStandardCategories, [&upper](const StandardCategory& c) { return StemInCapitals(c.stem) == upper; });
 }
 
 } // namespace convert

@@ -7,15 +7,6 @@
 namespace convert {
 namespace {
 
-std::string Upper(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 std::string Slot(std::string_view name)
 {
     std::string slot(name.substr(0, kCustomFileWidth));
@@ -28,7 +19,7 @@ std::string Slot(std::string_view name)
 CustomNameCheck CheckNewCustomName(const SettingsRecord& record, std::string_view name)
 {
     for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
-        if (Upper(CustomFileStem(record, slot)) == Upper(name))
+        if (StemInCapitals(CustomFileStem(record, slot)) == StemInCapitals(name))
             return CustomNameCheck::InUse;
     if (!CustomFileStem(record, kCustomFileSlots - 1).empty())
         return CustomNameCheck::ListFull;
