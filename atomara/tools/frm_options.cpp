@@ -114,6 +114,21 @@ QLabel* Label(const QString& text, QWidget* parent, const QRect& geometry, Qt::A
     return label;
 }
 
+// The explanation at the top of a colour page.
+void PageIntro(const QString& text, QWidget* page)
+{
+    Label(text, page, DesignRect(8, 8, 401, 65))->setWordWrap(true);
+}
+
+// A checked "&Use default colours" box at the page's left edge.
+QCheckBox* UseDefaultBox(QWidget* page, int top)
+{
+    auto* box = new QCheckBox(QStringLiteral("&Use default colours"), page);
+    box->move(platform::DesignPoint(24, top));
+    box->setChecked(true);
+    return box;
+}
+
 } // namespace
 
 TfrmOptions::TfrmOptions(TfrmAtomara* mainWindow)
@@ -185,10 +200,9 @@ QWidget* TfrmOptions::CreateMainPage()
 QWidget* TfrmOptions::CreateInfoPage()
 {
     auto* page = new QWidget(PageControl_);
-    auto* text = Label(QStringLiteral("Click on the desired section below (symbol, name, number, property, value) to "
-                                      "change its display colour in the Element Information window:"),
-                       page, DesignRect(8, 8, 401, 65));
-    text->setWordWrap(true);
+    PageIntro(QStringLiteral("Click on the desired section below (symbol, name, number, property, value) to "
+                             "change its display colour in the Element Information window:"),
+              page);
     auto* bevel = new TWinBevel(page);
     bevel->setGeometry(DesignRect(29, 109, 349, 37));
     QFont header = platform::WindowFont(23);
@@ -210,9 +224,7 @@ QWidget* TfrmOptions::CreateInfoPage()
     InfoPart(InfoColor::Symbol)->raise();
     InfoPart(InfoColor::Number)->raise();
 
-    chkUseDefault_ = new QCheckBox(QStringLiteral("&Use default colours"), page);
-    chkUseDefault_->move(platform::DesignPoint(24, 240));
-    chkUseDefault_->setChecked(true);
+    chkUseDefault_ = UseDefaultBox(page, 240);
     connect(chkUseDefault_, &QCheckBox::clicked, this, platform::Guarded([this](bool on) { UseDefaultClick(on); }));
     return page;
 }
@@ -220,16 +232,13 @@ QWidget* TfrmOptions::CreateInfoPage()
 QWidget* TfrmOptions::CreateGraphPage()
 {
     auto* page = new QWidget(PageControl_);
-    auto* text = Label(QStringLiteral("Click on the desired section below (value, axis, plot, element position) to "
-                                      "change its display colour in the Trends Graph window:"),
-                       page, DesignRect(8, 8, 401, 65));
-    text->setWordWrap(true);
+    PageIntro(QStringLiteral("Click on the desired section below (value, axis, plot, element position) to "
+                             "change its display colour in the Trends Graph window:"),
+              page);
     graphPreview_ = new GraphPreview(page);
     graphPreview_->setGeometry(DesignRect(24, 80, 369, 225));
     graphPreview_->OnClick = [this](GraphColor part) { platform::RunGuarded([this, part] { GraphClick(part); }); };
-    chkUseDefaultGraph_ = new QCheckBox(QStringLiteral("&Use default colours"), page);
-    chkUseDefaultGraph_->move(platform::DesignPoint(24, 344));
-    chkUseDefaultGraph_->setChecked(true);
+    chkUseDefaultGraph_ = UseDefaultBox(page, 344);
     connect(chkUseDefaultGraph_, &QCheckBox::clicked, this,
             platform::Guarded([this](bool on) { UseDefaultGraphClick(on); }));
     return page;
