@@ -1,5 +1,6 @@
 #include "atomara/data/element_search.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/errors.h"
 #include "platform/core/number_conversion.h"
 
@@ -10,22 +11,14 @@ namespace {
 
 constexpr std::size_t kCompareLength = 50; // characters
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Lower(x) == Lower(y);
-           });
-}
-
 } // namespace
 
 void SortAsListBox(std::vector<std::string>& entries)
 {
     std::ranges::stable_sort(entries, [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
+            using platform::AsciiLower;
+            return static_cast<unsigned char>(AsciiLower(x)) < static_cast<unsigned char>(AsciiLower(y));
         });
     });
 }
@@ -34,7 +27,7 @@ std::optional<std::size_t> IncrementalMatch(const std::vector<std::string>& entr
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string_view start = std::string_view(entries[i]).substr(0, std::min(text.size(), kCompareLength));
-        if (EqualNoCase(start, text))
+        if (platform::EqualIgnoringAsciiCase(start, text))
             return i;
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "convert/core/categories.h"
 
 #include "platform/core/ansi_text.h"
+#include "platform/core/ascii_case.h"
 
 #include <algorithm>
 
@@ -21,15 +22,6 @@ const std::array<StandardCategory, 13> kStandardCategories = {{
     {"KinVisc", {"K&inematische Viskosität", "K&inematic viscosity", "Viscosité &cinématique"}},
     {"Time", {"&Zeit", "&Time", "&Temps"}},
 }};
-
-std::string StemInCapitals(std::string_view stem)
-{
-    std::string upper(stem);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
 
 const StandardCategory* FindStandardCategory(std::string_view stem)
 {
@@ -55,8 +47,9 @@ std::string CategoryDisplayName(std::string_view stem, Language language)
 bool IsReservedStem(std::string_view stem)
 {
     // Every standard stem is ASCII, so ASCII capitals are enough.
-    const std::string upper = StemInCapitals(stem);
-    return std::ranges::any_of(kStandardCategories, [&upper](const StandardCategory& c) { return StemInCapitals(c.stem) == upper; });
+    return std::ranges::any_of(kStandardCategories, [stem](const StandardCategory& c) {
+        return platform::EqualIgnoringAsciiCase(c.stem, stem);
+    });
 }
 
 } // namespace convert

@@ -28,9 +28,6 @@ std::string CategoryCaption(const StandardCategory& category, Language language)
 // a custom file's stem as it is. ANSI.
 std::string CategoryDisplayName(std::string_view stem, Language language);
 
-// Stems are compared in capitals: a to z become A to Z, other characters stay.
-std::string StemInCapitals(std::string_view stem);
-
 // True when `stem` in capitals is the stem of a standard category ("LENGTH", "TEMPERAT").
 bool IsReservedStem(std::string_view stem);
 

@@ -1,6 +1,7 @@
 #include "convert/core/custom_files.h"
 
 #include "convert/core/categories.h"
+#include "platform/core/ascii_case.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ std::string Slot(std::string_view name)
 CustomNameCheck CheckNewCustomName(const SettingsRecord& record, std::string_view name)
 {
     for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
-        if (StemInCapitals(CustomFileStem(record, slot)) == StemInCapitals(name))
+        if (platform::EqualIgnoringAsciiCase(CustomFileStem(record, slot), name))
             return CustomNameCheck::InUse;
     if (!CustomFileStem(record, kCustomFileSlots - 1).empty())
         return CustomNameCheck::ListFull;
@@ -66,13 +67,9 @@ std::string StemOfChosenFile(std::string_view path)
     const auto separator = path.find_last_of("\\/");
     std::string name(separator == std::string_view::npos ? path : path.substr(separator + 1));
     name.erase(name.size() >= 4 ? name.size() - 4 : 0);
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char& c = name[i];
-        if (i == 0 && c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (i > 0 && c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    name = platform::AsciiLowercase(name);
+    if (!name.empty())
+        name[0] = platform::AsciiUpper(name[0]);
     return name;
 }
 

@@ -1,5 +1,6 @@
 #include "convert/core/file_names.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/file_lookup.h"
 
 namespace convert {
@@ -26,13 +27,7 @@ bool FileExists(const std::filesystem::path& folder, const std::string& name)
 
 bool HasUnitFileExtension(std::string_view name)
 {
-    if (name.size() < 4)
-        return false;
-    std::string extension(name.substr(name.size() - 4));
-    for (char& c : extension)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return extension == ".VAL";
+    return name.size() >= 4 && platform::EqualIgnoringAsciiCase(name.substr(name.size() - 4), ".VAL");
 }
 
 } // namespace convert

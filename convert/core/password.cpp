@@ -1,5 +1,6 @@
 #include "convert/core/password.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/text_trim.h"
 
 namespace convert {
@@ -7,15 +8,6 @@ namespace {
 
 constexpr unsigned char kFirstShifted = 48; // codes below stay
 constexpr unsigned char kLastShifted = 239; // codes above stay
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 } // namespace
 
@@ -50,7 +42,7 @@ std::size_t FirstForbiddenCharacter(std::string_view entry)
 
 std::string EncipheredPassword(std::string_view entry)
 {
-    return PasswordCipher(CipherMode::Subtract, Lower(entry), kPasswordKey);
+    return PasswordCipher(CipherMode::Subtract, platform::AsciiLowercase(entry), kPasswordKey);
 }
 
 bool HasPassword(const SettingsRecord& record)
