@@ -102,13 +102,4 @@ int LastUnitNamed(const UnitTable& table, std::string_view name)
     return 0;
 }
 
-UnitNameProblem CheckUnitName(std::string_view name)
-{
-    if (name.find('"') != std::string_view::npos)
-        return UnitNameProblem::Quote;
-    if (name.find_first_of("\r\n") != std::string_view::npos)
-        return UnitNameProblem::LineBreak;
-    return UnitNameProblem::None;
-}
-
 } // namespace convert

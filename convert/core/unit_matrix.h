@@ -1,7 +1,7 @@
 #pragma once
 // Changes the unit database editor makes to the unit table, kept so that every factor
 // still relates the same two units: completing a row and column from one typed
-// factor, adding and removing a unit, and the names a data file can hold.
+// factor, adding and removing a unit.
 #include "convert/core/unit_table.h"
 
 #include <optional>
@@ -33,10 +33,5 @@ bool AllFactorsKnown(const UnitTable& table);
 
 // The last unit named `name`; 0 when there is none.
 int LastUnitNamed(const UnitTable& table, std::string_view name);
-
-// What a data file cannot hold in a name: its items are quoted without escapes and
-// end at a line break.
-enum class UnitNameProblem { None, Quote, LineBreak };
-UnitNameProblem CheckUnitName(std::string_view name);
 
 } // namespace convert

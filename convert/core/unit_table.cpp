@@ -234,10 +234,19 @@ std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const st
     const int n = std::clamp<int>(table.UnitCount, 0, kMaxUnits);
     for (int i = 1; i <= n; ++i)
         for (const std::string* name : {&table.UnitNames[i], &table.LongNames[i]})
-            if (name->find_first_of("\"\r\n") != std::string::npos)
+            if (CheckUnitName(*name) != UnitNameProblem::None)
                 return std::make_error_code(std::errc::invalid_argument);
     const auto path = platform::ResolveFileNoCase(folder, stem + kUnitFileExtension);
     return platform::ReplaceFileAtomically(path, UnitFileText(table, widths));
+}
+
+UnitNameProblem CheckUnitName(std::string_view name)
+{
+    if (name.find('"') != std::string_view::npos)
+        return UnitNameProblem::Quote;
+    if (name.find_first_of("\r\n") != std::string_view::npos)
+        return UnitNameProblem::LineBreak;
+    return UnitNameProblem::None;
 }
 
 std::string FormatFactor(double value)

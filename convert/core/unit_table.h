@@ -58,6 +58,11 @@ bool ReadUnitText(UnitTable& table, std::string_view bytes);
 std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
                    const ColumnWidthList& widths);
 
+// What a data file cannot hold in a name: its items are quoted without escapes and
+// end at a line break.
+enum class UnitNameProblem { None, Quote, LineBreak };
+UnitNameProblem CheckUnitName(std::string_view name);
+
 // The file's bytes as WriteUnitFile lays them out.
 std::string UnitFileText(const UnitTable& table, const ColumnWidthList& widths);
 
