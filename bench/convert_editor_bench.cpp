@@ -1,5 +1,5 @@
 // The unit database editor at its largest (101 units): opening it, and typing one factor,
-// which reads nothing new but completes the matrix, redraws 10 201 cells twice and
+// which reads nothing new but completes the matrix, redraws its 10 201 cells and
 // writes the file.
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/converter_context.h"

@@ -49,8 +49,7 @@ Calculator::Calculator(ConverterContext& context, const QString& handedOver, QWi
     , context_(context)
     , state_(platform::ToAnsi(handedOver))
 {
-    const Language language = context.language;
-    const auto text = [language](DialogText key) { return platform::FromAnsi(Text(key, language)); };
+    const auto text = [&context](DialogText key) { return context.TextOf(key); };
     setWindowTitle(text(DialogText::CalculatorTitle));
     setFont(platform::WindowFont(13));
     setFixedSize(platform::TwipsPx(3465), platform::TwipsPx(5160));
@@ -87,8 +86,7 @@ Calculator::Calculator(ConverterContext& context, const QString& handedOver, QWi
     add(CalcButton::Copy, text(DialogText::CalculatorClipboard), TwipsRect(120, 3780, 3225, 375));
     add(CalcButton::Quit, text(DialogText::CalculatorQuit), TwipsRect(1800, 4560, 1545, 375));
 
-    platform::InstallHelpKey(this, [this] { return QString::fromStdString(context_.HelpFilePath()); },
-                             kCalculatorHelpTopic);
+    context_.InstallHelpKey(this, kCalculatorHelpTopic);
     platform::CenterOnScreen(*this);
     ShowReadout();
 }

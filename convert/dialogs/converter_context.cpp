@@ -2,6 +2,7 @@
 
 #include "convert/core/captions.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/help_key.h"
 #include "platform/gui/text.h"
 
 #include <QString>
@@ -18,14 +19,20 @@ ConverterContext::ConverterContext(std::filesystem::path workFolder, std::filesy
 
 std::string ConverterContext::HelpFile() const { return HelpFileName(language); }
 
-std::string ConverterContext::HelpFilePath() const { return (programFolder_ / HelpFile()).string(); }
-
 void ConverterContext::ShowHelp(int topic) const { ShowHelp(HelpFile(), topic); }
 
 void ConverterContext::ShowHelp(const std::string& helpFile, int topic) const
 {
     platform::CurrentDialogs().ShowHelp(QString::fromStdString((programFolder_ / helpFile).string()), topic);
 }
+
+void ConverterContext::InstallHelpKey(QWidget* window, int topic) const
+{
+    platform::InstallHelpKey(window, [this] { return QString::fromStdString((programFolder_ / HelpFile()).string()); },
+                             topic);
+}
+
+QString ConverterContext::TextOf(DialogText text) const { return platform::FromAnsi(Text(text, language)); }
 
 void ConverterContext::ShowMessage(QWidget* parent, const MessageText& message, bool information) const
 {

@@ -2,6 +2,7 @@
 // What the converter's dialogs need of the program, handed to them in one piece: the
 // language, the category being worked on, the one unit table, the folders, the access
 // state of the password check, help, and the main window's Reset.
+#include "convert/core/dialog_texts.h"
 #include "convert/core/messages.h"
 #include "convert/core/unit_table.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+class QString;
 class QWidget;
 
 namespace convert {
@@ -34,11 +36,14 @@ public:
 
     // The help file of the current language, without folder: "conveng.hlp".
     std::string HelpFile() const;
-    // The same with the folder the program's help lies in.
-    std::string HelpFilePath() const;
     // Topic `topic` (0: contents) of the current language's help, or of another file.
     void ShowHelp(int topic) const;
     void ShowHelp(const std::string& helpFile, int topic) const;
+    // F1 in `window` opens `topic` of the help of the language current then.
+    void InstallHelpKey(QWidget* window, int topic) const;
+
+    // A dialog's text in the current language.
+    QString TextOf(DialogText text) const;
 
     // A message box with the core's texts, OK only.
     void ShowMessage(QWidget* parent, const MessageText& message, bool information = false) const;

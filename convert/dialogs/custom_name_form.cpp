@@ -33,7 +33,7 @@ CustomNameForm::CustomNameForm(ConverterContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
-    const auto text = [&context](DialogText key) { return platform::FromAnsi(Text(key, context.language)); };
+    const auto text = [&context](DialogText key) { return context.TextOf(key); };
     setWindowTitle(text(DialogText::CustomTitle));
     setFont(platform::WindowFont(13));
     setFixedSize(platform::TwipsPx(7080), platform::TwipsPx(2280));
@@ -65,8 +65,7 @@ CustomNameForm::CustomNameForm(ConverterContext& context, QWidget* parent)
     connect(DeleteName_, &QPushButton::clicked, this, platform::Guarded([this] { DeleteNameClick(); }));
     connect(help, &QPushButton::clicked, this, platform::Guarded([this] { context_.ShowHelp(kCustomFilesHelpTopic); }));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    platform::InstallHelpKey(this, [this] { return QString::fromStdString(context_.HelpFilePath()); },
-                             kCustomFilesHelpTopic);
+    context_.InstallHelpKey(this, kCustomFilesHelpTopic);
 
     EditName_->setEnabled(false);
     DeleteName_->setEnabled(false);
@@ -125,8 +124,8 @@ CustomNameForm::Step CustomNameForm::TryToAdd()
         if (name.empty() || name == "*")
             return Step::Stop;
     } else {
-        const auto answer = dialogs.InputBox(this, platform::FromAnsi(Text(DialogText::CustomNewPromptTitle, language)),
-                                             platform::FromAnsi(Text(DialogText::CustomNewPrompt, language)), QString());
+        const auto answer = dialogs.InputBox(this, context_.TextOf(DialogText::CustomNewPromptTitle),
+                                             context_.TextOf(DialogText::CustomNewPrompt), QString());
         name = answer ? platform::ToAnsi(*answer) : std::string();
     }
     if (name.empty())
@@ -173,8 +172,8 @@ void CustomNameForm::EditNameClick()
     auto& dialogs = platform::CurrentDialogs();
     const Language language = context_.language;
     for (;;) {
-        const auto answer = dialogs.InputBox(this, platform::FromAnsi(Text(DialogText::CustomEditPromptTitle, language)),
-                                             platform::FromAnsi(Text(DialogText::CustomEditPrompt, language)),
+        const auto answer = dialogs.InputBox(this, context_.TextOf(DialogText::CustomEditPromptTitle),
+                                             context_.TextOf(DialogText::CustomEditPrompt),
                                              platform::FromAnsi(oldName_));
         const std::string name = answer ? platform::ToAnsi(*answer) : std::string();
         if (name.empty())

@@ -48,7 +48,7 @@ Form1::Form1(ConverterContext& context, QWidget* parent)
     , stem_(context.category)
 {
     const Language language = context.language;
-    const auto text = [language](DialogText key) { return platform::FromAnsi(Text(key, language)); };
+    const auto text = [&context](DialogText key) { return context.TextOf(key); };
     setWindowTitle(platform::FromAnsi(EditorTitle(CategoryDisplayName(stem_, language), language)));
     QFont bold = platform::WindowFont(13);
     bold.setBold(true);
@@ -74,8 +74,7 @@ Form1::Form1(ConverterContext& context, QWidget* parent)
     connect(DeleteUnit_, &QPushButton::clicked, this, platform::Guarded([this] { DeleteUnitClick(); }));
     connect(help, &QPushButton::clicked, this, platform::Guarded([this] { context_.ShowHelp(kEditorHelpTopic); }));
     connect(close, &QPushButton::clicked, this, platform::Guarded([this] { CloseClick(); }));
-    platform::InstallHelpKey(this, [this] { return QString::fromStdString(context_.HelpFilePath()); },
-                             kEditorHelpTopic);
+    context_.InstallHelpKey(this, kEditorHelpTopic);
 
     Grid1_ = new platform::FlexGrid(2, 2, this);
     Grid1_->SetFixed(1, 1);
@@ -139,12 +138,10 @@ void Form1::RedrawGrid()
     Grid1_->SetRedraw(false);
     Grid1_->SetRows(std::max(n, 1) + 1);
     Grid1_->SetCols(std::max(n, 1) + 1);
-    Grid1_->SetTextMatrix(0, 0, platform::FromAnsi(Text(DialogText::EditorCorner, context_.language)));
+    Grid1_->SetTextMatrix(0, 0, context_.TextOf(DialogText::EditorCorner));
     if (n == 0) // the grid keeps one empty row and column
         for (const auto& [r, c] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
             Grid1_->SetTextMatrix(r, c, QString());
-    for (int j = 1; j <= n; ++j)
-        Grid1_->SetColAlignment(j, Qt::AlignLeft | Qt::AlignVCenter);
     for (int j = 1; j <= n; ++j)
         Grid1_->SetTextMatrix(0, j, platform::FromAnsi(table.ColumnNames[At(j)]));
     for (int i = 1; i <= n; ++i) {
@@ -239,12 +236,9 @@ void Form1::FinishFactor()
         return;
     UnitTable& table = context_.Table();
     table.Factors[At(factorRow_)][At(factorColumn_)] = TextToNumber(CommaToPoint(platform::ToAnsi(Text1_)));
-    ShowCell(factorRow_, factorColumn_);
-    Grid1_->SetRedraw(false);
     FillFromFactor(table, factorRow_, factorColumn_);
     RedrawGrid();
     Write();
-    RedrawGrid();
     Grid1_->setFocus();
     Grid1_->SetSelection(factorRow_, factorColumn_, factorRow_, factorColumn_);
     Grid1_->setCurrentCell(factorRow_, factorColumn_);
@@ -283,12 +277,6 @@ void Form1::CloseClick()
     accept();
 }
 
-void Form1::EditFrom(UnitInputJob job, int k)
-{
-    editedUnit_ = k;
-    RunInputDialog(job, k);
-}
-
 void Form1::Delete(int k)
 {
     BusyCursor busy;
@@ -315,7 +303,7 @@ void Form1::GridClick(int row, int col)
         if (deleteMode_)
             Delete(k);
         else
-            EditFrom(rowLabel ? UnitInputJob::EditFromRow : UnitInputJob::EditFromColumn, k);
+            RunInputDialog(rowLabel ? UnitInputJob::EditFromRow : UnitInputJob::EditFromColumn, k);
         return;
     }
     if (newUnitIndex_ != 0 && row != newUnitIndex_) {

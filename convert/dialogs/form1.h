@@ -47,7 +47,6 @@ private:
     void Activate();
     bool FinishAdd();
     void FinishFactor();
-    void EditFrom(UnitInputJob job, int k);
     void Delete(int k);
     void ShowCell(int row, int col);
     void FitColumn(int col);
@@ -63,7 +62,6 @@ private:
     QPushButton* DeleteUnit_ = nullptr;
 
     int pendingAction_ = 0; // 0 nothing, else the UnitInputJob the next activation finishes
-    int editedUnit_ = 0;
     int newUnitIndex_ = 0;  // the unit added last, while it waits for its first factor
     bool deleteMode_ = false;
     int factorRow_ = 0;

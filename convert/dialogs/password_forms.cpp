@@ -35,7 +35,7 @@ PassWEnt_Form::PassWEnt_Form(ConverterContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
-    const auto text = [&context](DialogText key) { return platform::FromAnsi(Text(key, context.language)); };
+    const auto text = [&context](DialogText key) { return context.TextOf(key); };
     setWindowTitle(text(DialogText::PasswordEntryTitle));
     setFont(platform::WindowFont(13));
     setFixedSize(TwipsPx(5415), TwipsPx(1080));
@@ -71,7 +71,7 @@ PassWDef_Form::PassWDef_Form(ConverterContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , context_(context)
 {
-    const auto text = [&context](DialogText key) { return platform::FromAnsi(Text(key, context.language)); };
+    const auto text = [&context](DialogText key) { return context.TextOf(key); };
     setWindowTitle(text(DialogText::PasswordDefineTitle));
     setFont(platform::WindowFont(13));
     setFixedSize(TwipsPx(5805), TwipsPx(1110));
@@ -87,7 +87,7 @@ PassWDef_Form::PassWDef_Form(ConverterContext& context, QWidget* parent)
     ok->setDefault(true); // Enter anywhere presses OK once
     connect(ok, &QPushButton::clicked, this, platform::Guarded([this] { OKClick(); }));
     connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-    platform::InstallHelpKey(this, [this] { return QString::fromStdString(context_.HelpFilePath()); }, 0);
+    context_.InstallHelpKey(this, 0);
     platform::CenterOnScreen(*this);
 }
 
@@ -98,7 +98,7 @@ void PassWDef_Form::OKClick()
     const QString entry = PassWordField_->text();
     const std::string ansi = platform::ToAnsi(entry);
     const auto again = [this](DialogText prompt) {
-        Label1_->setText(platform::FromAnsi(Text(prompt, context_.language)));
+        Label1_->setText(context_.TextOf(prompt));
         PassWordField_->clear();
         PassWordField_->setFocus();
     };

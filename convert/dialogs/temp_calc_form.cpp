@@ -33,7 +33,7 @@ TempCalcForm::TempCalcForm(ConverterContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
-    const auto text = [&context](DialogText key) { return platform::FromAnsi(Text(key, context.language)); };
+    const auto text = [&context](DialogText key) { return context.TextOf(key); };
     setWindowTitle(text(DialogText::TempTitle));
     setFont(platform::WindowFont(13));
     setFixedSize(platform::TwipsPx(8040), platform::TwipsPx(1305));
@@ -74,7 +74,7 @@ TempCalcForm::TempCalcForm(ConverterContext& context, QWidget* parent)
     connect(calculate, &QPushButton::clicked, this, platform::Guarded([this] { CalculateClick(); }));
     connect(copy, &QPushButton::clicked, this, platform::Guarded([this] { CopyClick(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    platform::InstallHelpKey(this, [this] { return QString::fromStdString(context_.HelpFilePath()); }, 0);
+    context_.InstallHelpKey(this, 0);
     platform::CenterOnScreen(*this);
 }
 

@@ -39,7 +39,7 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     , unit_(unit)
 {
     const Language language = context.language;
-    const auto text = [language](DialogText key) { return platform::FromAnsi(Text(key, language)); };
+    const auto text = [&context](DialogText key) { return context.TextOf(key); };
     const bool factor = job == UnitInputJob::Factor;
     const bool edit = job == UnitInputJob::EditFromRow || job == UnitInputJob::EditFromColumn;
     setWindowTitle(text(factor ? DialogText::InputTitleFactor
