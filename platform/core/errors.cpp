@@ -19,7 +19,8 @@ EIniFileException::EIniFileException(const std::string& path)
 
 EIniValueError::EIniValueError(const std::string& path, std::string_view section, std::string_view key)
     : Exception("The value of " + std::string(key) + " in [" + std::string(section) + "] cannot be stored in " + path
-                + ": it holds a line break or begins or ends with a blank. Nothing was written.")
+                + ": it holds a line break, begins or ends with a blank, or stands between quotes. "
+                  "Nothing was written.")
 {
 }
 

@@ -36,7 +36,7 @@ public:
     explicit EIniFileException(const std::string& path);
 };
 
-// A value an INI file cannot hold: a line break, or blanks at either end.
+// A value an INI file cannot hold: a line break, blanks at either end, or quotes around it.
 class EIniValueError : public Exception {
 public:
     EIniValueError(const std::string& path, std::string_view section, std::string_view key);

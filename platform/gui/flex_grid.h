@@ -33,11 +33,8 @@ public:
     bool SetTopRow(int row);
 
     void SetColWidthTwips(int col, int twips);
-    // The first `rows` rows and `cols` columns are labels: shaded, and not part of a
-    // selection made with the keys.
+    // The first `rows` rows and `cols` columns are labels, shaded as buttons.
     void SetFixed(int rows, int cols);
-    int FixedRows() const { return fixedRows_; }
-    int FixedCols() const { return fixedCols_; }
     // Repainting off while many cells change, on again at the end.
     void SetRedraw(bool on);
     void SetColAlignment(int col, Qt::Alignment alignment);

@@ -46,7 +46,6 @@ private:
     QLineEdit* searchBox_;
     QListWidget* results_;
     QSplitter* splitter_;
-    QString contentsPage_;
     QString language_;
 };
 
