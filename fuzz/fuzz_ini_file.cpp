@@ -3,6 +3,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/text_file.h"
+#include "platform/core/text_trim.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,13 +21,7 @@ using namespace platform;
 
 namespace {
 
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
+std::string Trimmed(std::string_view text) { return std::string(platform::Trim(text, " \t")); }
 
 bool SameName(std::string_view a, std::string_view b)
 {

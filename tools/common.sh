@@ -1,4 +1,4 @@
-# Shared by ./run and ./test: installs missing Debian packages, then configures and
+# Shared by ./run, ./test and fuzz/run: installs missing Debian packages, then configures and
 # builds into build/.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -45,8 +45,7 @@ menu() {
 keys() {
   local name=$1 expected=$2
   shift 2
-  focus "$main"
-  xdotool key --delay 60 "$@"
+  send_keys "$@"
   check "$name" "$expected"
 }
 
@@ -57,8 +56,7 @@ expect_info_shown() {
   echo "ok  $1 -> information window"
   focus "$main"
   xdotool key ctrl+i
-  for _ in $(seq 30); do [ -z "$(windows_named "$info_title")" ] && break; sleep 0.1; done
-  [ -z "$(windows_named "$info_title")" ] || fail "Ctrl+I did not hide the information window"
+  wait_gone "$info_title" "Ctrl+I"
   expect_alive "$1"
 }
 
@@ -80,8 +78,7 @@ expect_graph_shown() {
   xdotool key alt+p
   sleep 0.15
   xdotool key l
-  for _ in $(seq 30); do [ -z "$(windows_named "$graph_title")" ] && break; sleep 0.1; done
-  [ -z "$(windows_named "$graph_title")" ] || fail "C&lose did not close the graph"
+  wait_gone "$graph_title" "C&lose"
   expect_alive "$1"
 }
 

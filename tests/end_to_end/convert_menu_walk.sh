@@ -24,8 +24,7 @@ start() {
 item() {
   local name=$1 expected=$2
   shift 2
-  focus "$main"
-  xdotool key --delay 60 "$@"
+  send_keys "$@"
   expect_opened "$name" "$expected" "$main_title"
 }
 
@@ -95,23 +94,18 @@ item "Optionen > Sprache > Englisch" '' alt+o s e
 # In English now (the German custom dialog gives Alt+H to two buttons).
 # show TITLE: waits for that window and focuses it; its id in $shown.
 show() { shown=$(wait_window "$1" 50) || fail "no window titled '$1'"; focus "$shown"; }
-gone() {
-  for _ in $(seq 30); do [ -z "$(windows_named "$1")" ] && return 0; sleep 0.1; done
-  fail "'$1' did not close"
-}
-menu() { focus "$main"; xdotool key --delay 60 "$@"; }
 type_in() { xdotool type --delay 40 "$1"; xdotool key Return; sleep 0.2; }
 password_field() { head -c 22 CONVERT.INI | tail -c 20 | tr -d ' \000'; }
 
 # The editor of a standard category, the unit name dialog, and from a factor cell the
 # factor dialog and its calculator.
-menu alt+f d l
+send_keys alt+f d l
 show 'Length database'
 editor=$shown
 xdotool key alt+a
 show 'Add unit'
 xdotool key Escape
-gone 'Add unit'
+wait_gone 'Add unit'
 geometry "$editor"
 xdotool mousemove --window "$editor" $((gw / 2)) 120 click 1 # a factor cell of the third row
 show 'Factor input'
@@ -120,54 +114,54 @@ show 'Calculator'
 for title in 'Calculator' 'Factor input' 'Length database'; do
   show "$title"
   xdotool key Escape
-  gone "$title"
+  wait_gone "$title"
 done
 expect_alive "editor, unit dialogs and calculator"
 echo "ok  Database > Length -> editor, Add unit, Factor input, Calculator"
 
 # A custom file added as a new file, then its editor from Other/Custom.
-menu alt+o c
+send_keys alt+o c
 show 'Add/edit/delete custom file names'
 xdotool key --delay 80 alt+n alt+a
 show 'New file'
 type_in Myunits
-gone 'New file'
+wait_gone 'New file'
 show 'Add/edit/delete custom file names'
 xdotool key alt+c
-gone 'Add/edit/delete custom file names'
+wait_gone 'Add/edit/delete custom file names'
 [ -f Myunits.VAL ] || fail "no Myunits.VAL"
 item "Database > Other/Custom > Myunits" '^Myunits database\|$' alt+f d o Return
 
 # A password: asked for by the editor and the custom dialog, not by the temperature
 # converter; wrong entries may be retried; given empty twice it goes.
-menu alt+o p
+send_keys alt+o p
 show 'Define password'
 type_in geheim1
 type_in geheim1
-gone 'Define password'
+wait_gone 'Define password'
 [ -n "$(password_field)" ] || fail "no password stored"
-menu alt+f d l
+send_keys alt+f d l
 show 'Password entry'
 type_in falsch
 show 'Error!'
 xdotool key Return
-gone 'Error!'
+wait_gone 'Error!'
 show 'Password entry'
 type_in GEHEIM1
 show 'Length database'
 xdotool key Escape
-gone 'Length database'
+wait_gone 'Length database'
 echo "ok  Database > Length with a password -> Password entry, Error!, Length database"
 item "Options > Temperature converter (with a password)" '^Temperature converter\|$' alt+o t
 item "Options > Custom file name management (cancelled)" '^Password entry\|$' alt+o c
-menu alt+o p
+send_keys alt+o p
 show 'Password entry'
 type_in geheim1
 show 'Define password'
 xdotool key Return
 sleep 0.2
 xdotool key Return
-gone 'Define password'
+wait_gone 'Define password'
 [ -z "$(password_field)" ] || fail "the password was not removed"
 item "Options > Custom file name management (no password)" '^Add/edit/delete custom file names\|$' alt+o c
 echo "ok  Options > Password-protect database: set, asked for, removed"

@@ -63,7 +63,7 @@ broken() {
   xdotool key Return
   wait_exit
   [ "$e2e_exit_code" = 1 ] || fail "$program without $file ended with $e2e_exit_code"
-  grep -q . "$e2e_dir/stderr" && { cat "$e2e_dir/stderr"; fail "$program wrote errors"; }
+  grep -q . "$e2e_dir/stderr" && fail "$program wrote errors"
   mv "$root/$file.away" "$root/$file"
   echo "ok  $program without $file: one box, exit code 1"
 }

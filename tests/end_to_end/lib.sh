@@ -43,7 +43,7 @@ start_program() {
 alive() { kill -0 "$e2e_pid" 2>/dev/null; }
 
 expect_alive() {
-  alive || { wait "$e2e_pid" && code=0 || code=$?; cat "$e2e_dir/stderr"; fail "the program died ($*), exit code $code"; }
+  alive || { wait "$e2e_pid" && code=0 || code=$?; fail "the program died ($*), exit code $code"; }
 }
 
 # Window ids of the program's visible windows titled exactly $1 (a regular expression).
@@ -60,9 +60,22 @@ wait_window() {
   return 1
 }
 
+# wait_gone TITLE [WHAT]: waits up to 3 s for the window titled TITLE to go; fails
+# saying WHAT (the last step) did not close it.
+wait_gone() {
+  for _ in $(seq 30); do [ -z "$(windows_named "$1")" ] && return 0; sleep 0.1; done
+  fail "${2:-the last step} did not close '$1'"
+}
+
 focus() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   sleep 0.15
+}
+
+# send_keys KEY...: the keys to the main window ($main), as a user types them.
+send_keys() {
+  focus "$main"
+  xdotool key --delay 60 "$@"
 }
 
 # press_in TITLE KEY...: waits for the window, focuses it and types the keys.

@@ -1,4 +1,5 @@
 #include "platform/core/atomic_file.h"
+#include "tests/support/replace_failures.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,15 @@ TEST(AtomicFile, ReplacesContentsAndLeavesNoTemporary)
 // A failure at any step of the replacement leaves the old file whole and no temporary.
 TEST(AtomicFile, FailureAtEveryStepKeepsTheOldFile)
 {
-    for (const ReplaceStep step : {ReplaceStep::Open, ReplaceStep::Write, ReplaceStep::Sync, ReplaceStep::Rename}) {
+    for (const ReplaceStep step : testsupport::kReplaceSteps) {
         SCOPED_TRACE(static_cast<int>(step));
         testsupport::TempFolder folder;
         const auto file = folder.Write("a.ini", "old");
-        FailReplaceAtStepForTest(step);
-        const auto error = ReplaceFileAtomically(file, "new");
-        FailReplaceAtStepForTest(std::nullopt);
+        std::error_code error;
+        {
+            const testsupport::ScopedReplaceFailure failure(step);
+            error = ReplaceFileAtomically(file, "new");
+        }
         EXPECT_TRUE(error);
         EXPECT_EQ(folder.Read("a.ini"), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
