@@ -16,13 +16,15 @@ function(install_desktop_files id folder manpage)
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
-# copy_beside_program(TARGET BASE FILES...): keeps copies of FILES, at their paths
-# relative to BASE, beside TARGET's executable, as the installed layout has them under
-# share; a changed file is copied again at the next build.
-function(copy_beside_program target base)
+# ship_files(TARGET SHARE BASE FILES...): installs FILES, at their paths relative to
+# BASE, under share/SHARE, and keeps copies laid out the same way beside TARGET's
+# executable in the build tree; a changed file is copied again at the next build.
+function(ship_files target share base)
   set(copies)
   foreach(file IN LISTS ARGN)
     file(RELATIVE_PATH relative ${base} ${file})
+    cmake_path(GET relative PARENT_PATH folder)
+    install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/${share}/${folder})
     set(copy ${CMAKE_CURRENT_BINARY_DIR}/${relative})
     add_custom_command(OUTPUT ${copy} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy} DEPENDS ${file} VERBATIM)
     list(APPEND copies ${copy})
