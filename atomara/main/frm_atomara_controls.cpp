@@ -14,6 +14,7 @@
 #include "platform/gui/paint_box.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
+#include "platform/gui/widget_colors.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -30,13 +31,6 @@ constexpr int kButtonSize = 28;     // design pixels
 constexpr int kOptionsLeft = 8;     // design pixels
 constexpr int kStatusBarHeight = 23; // design pixels
 
-
-void SetTextColor(QWidget* widget, platform::TColor color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, platform::ToQColor(color));
-    widget->setPalette(palette);
-}
 
 Size SizeOf(const QWidget* widget) { return {widget->width(), widget->height()}; }
 
@@ -126,7 +120,7 @@ void TfrmAtomara::CreateLegend()
 void TfrmAtomara::ColorLegendLabels()
 {
     for (std::size_t i = 0; i < kLegendCount; ++i)
-        SetTextColor(legendLabels_[i], legendColors_[i]);
+        platform::SetTextColor(legendLabels_[i], legendColors_[i]);
 }
 
 void TfrmAtomara::LayoutLegend()

@@ -2,6 +2,7 @@
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/text.h"
+#include "platform/gui/widget_colors.h"
 
 #include <QPainter>
 
@@ -40,9 +41,7 @@ TablePanel::TablePanel(QWidget* parent)
 
 void TablePanel::SetColor(platform::TColor color)
 {
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(color));
-    client_->setPalette(palette);
+    platform::SetBackground(client_, color);
 }
 
 void TablePanel::paintEvent(QPaintEvent*)

@@ -44,13 +44,18 @@ void MoveWindow(QWidget& window, int left, int top)
     window.move(placed.left, placed.top);
 }
 
+void PlaceOverMain(QWidget& window, const QWidget& main, std::optional<int> left, std::optional<int> top)
+{
+    const QRect mainBounds = main.geometry();
+    MoveWindow(window, left.value_or(mainBounds.x() + mainBounds.width() / 2 - window.width() / 2),
+               top.value_or(mainBounds.y() + mainBounds.height() / 2 - window.height() / 2));
+}
+
 void PlacePagedWindow(QWidget& window, const QWidget& main, const SavedPageWindow& saved,
                       const std::function<void(int page)>& showPage)
 {
-    const QRect mainBounds = main.geometry();
     if (!saved.tab) {
-        MoveWindow(window, saved.left.value_or(mainBounds.x() + mainBounds.width() / 2 - window.width() / 2),
-                   saved.top.value_or(mainBounds.y() + mainBounds.height() / 2 - window.height() / 2));
+        PlaceOverMain(window, main, saved.left, saved.top);
         return;
     }
     showPage(*saved.tab);

@@ -5,6 +5,7 @@
 #include "atomara/data/table_layout.h"
 
 #include <functional>
+#include <optional>
 
 #include <QRect>
 
@@ -24,6 +25,9 @@ Size ScreenSize(const QWidget& window);
 void PlaceWindow(QWidget& window, const Rect& wanted);
 // Moves `window` to (left, top), kept whole on the available screen area.
 void MoveWindow(QWidget& window, int left, int top);
+
+// At the saved position where there is one, else centred over `main`; kept on the screen.
+void PlaceOverMain(QWidget& window, const QWidget& main, std::optional<int> left, std::optional<int> top);
 
 // A modal tool window with pages: centred over `main` the first time, afterwards where
 // it was, showing the page it showed.

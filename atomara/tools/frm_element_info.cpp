@@ -11,6 +11,7 @@
 #include "platform/gui/help_key.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
+#include "platform/gui/widget_colors.h"
 
 #include <QAction>
 #include <QLabel>
@@ -40,13 +41,7 @@ QLabel* HeaderLabel(QWidget* parent, const QRect& geometry, Qt::Alignment alignm
     return label;
 }
 
-void SetTextColor(QWidget* widget, platform::TColor color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, platform::ToQColor(color));
-    palette.setColor(QPalette::Text, platform::ToQColor(color));
-    widget->setPalette(palette);
-}
+using platform::SetTextColor;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/gui/menu_commands.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
+#include "platform/gui/widget_colors.h"
 
 #include <QActionGroup>
 #include <QFontMetrics>
@@ -241,10 +242,7 @@ void TfrmGraph::SetColors(bool defaultColours, const GraphColors& colors)
 
 void TfrmGraph::ApplyPanelColor()
 {
-    QPalette palette = panBack_->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(colors_[static_cast<std::size_t>(GraphColor::Background)]));
-    panBack_->setPalette(palette);
-    panBack_->setAutoFillBackground(true);
+    platform::SetBackground(panBack_, colors_[static_cast<std::size_t>(GraphColor::Background)]);
 }
 
 // The next paint draws anew; a hidden window draws nothing until it shows.

@@ -10,6 +10,7 @@
 #include "platform/gui/help_key.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
+#include "platform/gui/widget_colors.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -91,20 +92,8 @@ constexpr std::array<QPoint, kLegendCount> kPreviewAt = {
 constexpr std::array<QPoint, kLegendCount> kButtonAt = {
     QPoint(12, 28), QPoint(12, 60), QPoint(12, 92), QPoint(140, 28), QPoint(140, 60), QPoint(140, 92), QPoint(268, 60)};
 
-void SetTextColor(QWidget* widget, platform::TColor color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, platform::ToQColor(color));
-    widget->setPalette(palette);
-}
-
-void SetBackground(QWidget* widget, platform::TColor color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
+using platform::SetBackground;
+using platform::SetTextColor;
 
 QLabel* Label(const QString& text, QWidget* parent, const QRect& geometry, Qt::Alignment alignment = Qt::AlignLeft)
 {
@@ -147,10 +136,8 @@ TfrmOptions::TfrmOptions(TfrmAtomara* mainWindow)
     CreateButtons();
     platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::Options);
 
-    const QRect mainBounds = main_->geometry();
     const AtomaraSettings& saved = main_->Settings();
-    MoveWindow(*this, saved.colorWindowLeft.value_or(mainBounds.x() + mainBounds.width() / 2 - width() / 2),
-               saved.colorWindowTop.value_or(mainBounds.y() + mainBounds.height() / 2 - height() / 2));
+    PlaceOverMain(*this, *main_, saved.colorWindowLeft, saved.colorWindowTop);
 }
 
 QWidget* TfrmOptions::CreateMainPage()
