@@ -1,9 +1,7 @@
 #include "atomara/data/element_data.h"
 #include "atomara/main/startup.h"
 #include "platform/core/data_folders.h"
-#include "platform/gui/application.h"
-#include "platform/gui/dialogs.h"
-#include "platform/gui/program_style.h"
+#include "platform/gui/program_start.h"
 #include "platform/gui/termination.h"
 
 #include <QApplication>
@@ -11,23 +9,14 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    platform::InstallTerminationSignals();
-    platform::InitPlatformFromDesktop();
-    platform::InstallProgramStyle();
+    platform::BeginProgram(QStringLiteral("org.sciencedesk.Atomara"));
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.sciencedesk.Atomara"));
 
     // The element data, wallpaper and help are shipped; a broken installation says
     // what is missing and where it was looked for.
-    const auto shippedFolders = platform::ShippedDataFolders(platform::ExecutableFolder(), "atomara");
-    const auto shipped = platform::FolderHolding(shippedFolders, atomara::kElementDataFileName);
-    if (!shipped) {
-        platform::CurrentDialogs().MessageBox(
-            nullptr, QStringLiteral("Atomara"),
-            QString::fromStdString(platform::MissingDataMessage(atomara::kElementDataFileName, shippedFolders)),
-            platform::MessageIcon::Error, platform::MessageButtons::Ok);
+    const auto shipped = platform::FindShippedFiles("atomara", atomara::kElementDataFileName, QStringLiteral("Atomara"));
+    if (!shipped)
         return 1;
-    }
 
     atomara::StartupOptions options;
     options.location.programFolder = *shipped;

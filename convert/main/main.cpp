@@ -1,10 +1,9 @@
 #include "convert/core/working_folder.h"
 #include "convert/main/app_icon.h"
 #include "convert/main/main_menu.h"
-#include "platform/core/data_folders.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
-#include "platform/gui/program_style.h"
+#include "platform/gui/program_start.h"
 #include "platform/gui/termination.h"
 
 #include <QApplication>
@@ -23,21 +22,15 @@ void ShowStartError(const std::string& text)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    platform::InstallTerminationSignals();
-    platform::InitPlatformFromDesktop();
-    platform::InstallProgramStyle();
+    platform::BeginProgram(QStringLiteral("org.sciencedesk.Mensuro"));
     platform::SetApplicationTitle(QStringLiteral("Mensuro"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.sciencedesk.Mensuro"));
 
     // The help and the standard unit files are shipped; a broken installation says
     // what is missing and where it was looked for.
-    const std::filesystem::path marker = std::filesystem::path("data") / "Length.VAL";
-    const auto shippedFolders = platform::ShippedDataFolders(platform::ExecutableFolder(), "mensuro");
-    const auto shipped = platform::FolderHolding(shippedFolders, marker);
-    if (!shipped) {
-        ShowStartError(platform::MissingDataMessage(marker, shippedFolders));
+    const auto shipped = platform::FindShippedFiles("mensuro", std::filesystem::path("data") / "Length.VAL",
+                                                    platform::ApplicationTitle());
+    if (!shipped)
         return 1;
-    }
     // The unit data files and CONVERT.INI live in the working folder.
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments().mid(1))
