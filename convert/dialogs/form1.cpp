@@ -125,7 +125,7 @@ void Form1::FitColumn(int col)
     int widest = 0;
     for (int r = 0; r < Grid1_->Rows(); ++r)
         widest = std::max(widest, metrics.horizontalAdvance(Grid1_->TextMatrix(r, col)));
-    const int width = widest + TwipsPx(kColumnPadding);
+    const int width = widest + TwipsPx(kColumnPadding) + Grid1_->CellTextMargins();
     Grid1_->setColumnWidth(col, width);
     context_.Table().ColumnWidths[At(col)] = static_cast<std::int16_t>(platform::PxTwips(width));
 }

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace platform {
 
@@ -115,6 +116,13 @@ bool FlexGrid::SetTopRow(int row)
 }
 
 void FlexGrid::SetColWidthTwips(int col, int twips) { setColumnWidth(col, TwipsPx(twips)); }
+
+int FlexGrid::CellTextMargins() const
+{
+    // Item views draw a cell's text this far inside its left and right edges.
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return 2 * textMargin + (showGrid() ? 1 : 0);
+}
 
 void FlexGrid::SetColAlignment(int col, Qt::Alignment alignment)
 {

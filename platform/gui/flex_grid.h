@@ -33,6 +33,9 @@ public:
     bool SetTopRow(int row);
 
     void SetColWidthTwips(int col, int twips);
+    // What a column needs beyond its text: the margins the style keeps on either side
+    // of a cell's text and the grid line.
+    int CellTextMargins() const;
     // The first `rows` rows and `cols` columns are labels, shaded as buttons.
     void SetFixed(int rows, int cols);
     // Repainting off while many cells change, on again at the end.

@@ -12,8 +12,10 @@
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -166,6 +168,29 @@ TEST_F(EditorTest, DeletingByRowOrColumnLabelAndAResizeCancelsIt)
     dialogs.AnswerMessages({platform::MessageResult::Cancel});
     form.DeleteUnitClick();
     EXPECT_FALSE(form.DeleteMode());
+}
+
+// The widest text of every column is shown whole, not cut to "…".
+TEST_F(EditorTest, ColumnsFitTheirWidestText)
+{
+    UnitTable table;
+    table.UnitCount = 2;
+    table.UnitNames[1] = table.ColumnNames[1] = "pm";
+    table.UnitNames[2] = table.ColumnNames[2] = "\xB5in";
+    table.Factors[1][1] = table.Factors[2][2] = 1;
+    table.Factors[1][2] = 3.93700787401575e-05;
+    table.Factors[2][1] = 25400.0000000001;
+    ASSERT_FALSE(WriteUnitFile(table, "Myunits", work.Path(), ColumnWidthList{}));
+    Form1& form = Open();
+    const platform::FlexGrid& grid = *form.Grid();
+    const QFontMetrics metrics(grid.font());
+    const int textMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) {
+            const QString text = grid.TextMatrix(r, c);
+            EXPECT_GE(grid.visualRect(grid.model()->index(r, c)).width() - textMargins, metrics.horizontalAdvance(text))
+                << text.toStdString();
+        }
 }
 
 TEST_F(EditorTest, NamesTheFileCannotHoldAreRefused)
