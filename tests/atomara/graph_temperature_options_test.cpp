@@ -27,20 +27,6 @@ protected:
     TfrmSetTemperature& Temperature() { return *windows->frmSetTemperature; }
     TfrmOptions& Options() { return *windows->frmOptions; }
 
-    // Runs `steps` while a modal window of the main window is open.
-    template <typename Window>
-    void WithOpen(Command command, const std::function<void(Window&)>& steps)
-    {
-        dialogs.OnModal([&](QDialog& dialog) {
-            dialog.show();
-            QApplication::setActiveWindow(&dialog);
-            steps(static_cast<Window&>(dialog));
-            dialog.hide();
-            return dialog.result();
-        });
-        Trigger(Main().Action(command));
-    }
-
     void ShowGraph()
     {
         Trigger(Main().Action(Command::Graph));

@@ -20,21 +20,7 @@ class ToolWindowsTest : public testsupport::MainWindowFixture {
 protected:
     TfrmElementInfo& Info() { return *windows->frmElementInfo; }
     TfrmFindElement& Find() { return *windows->frmFindElement; }
-    void Select(int n) { Main().ElementClick(Tile(n), Qt::LeftButton); }
     QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
-
-    // Runs `steps` while the find window is open, as its modal loop would.
-    void WithFindOpen(const std::function<void(TfrmFindElement&)>& steps)
-    {
-        dialogs.OnModal([&](QDialog& dialog) {
-            dialog.show();
-            QApplication::setActiveWindow(&dialog);
-            steps(static_cast<TfrmFindElement&>(dialog));
-            dialog.hide();
-            return dialog.result();
-        });
-        Trigger(Main().Action(Command::FindElement));
-    }
 
     QString Selected(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 };
@@ -115,7 +101,7 @@ TEST_F(ToolWindowsTest, FindByNameAndSymbolAsTyped)
 {
     Start();
     Select(26);
-    WithFindOpen([&](TfrmFindElement& find) {
+    WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
         EXPECT_EQ(Selected(find.NameList()), "Iron - Fe"); // opens on the selected element
         EXPECT_EQ(find.NameEdit()->text(), "Iron");
         EXPECT_EQ(Selected(find.SymbolList()), "Fe - Iron");
@@ -130,7 +116,7 @@ TEST_F(ToolWindowsTest, FindByNameAndSymbolAsTyped)
     });
     EXPECT_EQ(Main().SelectedElement, 6);
 
-    WithFindOpen([&](TfrmFindElement& find) {
+    WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
         QListWidget* names = find.NameList();
         const int row = names->row(names->findItems("Neon - Ne", Qt::MatchExactly).value(0));
         QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(row)).center());
@@ -145,7 +131,7 @@ TEST_F(ToolWindowsTest, FindByNameAndSymbolAsTyped)
 TEST_F(ToolWindowsTest, FindByAPropertyRange)
 {
     Start();
-    WithFindOpen([&](TfrmFindElement& find) {
+    WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
         find.SetActivePage(TfrmFindElement::tabProperty);
         find.PropertyBox()->setCurrentIndex(5); // Density
         find.cmbPropertyChange();
@@ -184,7 +170,7 @@ TEST_F(ToolWindowsTest, FindOpensCentredFirstThenWhereItWas)
     Start();
     const QRect main = Main().geometry();
     EXPECT_EQ(Find().x(), main.x() + main.width() / 2 - Find().width() / 2);
-    WithFindOpen([&](TfrmFindElement& find) {
+    WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
         QTest::keyClick(&find, Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(find.ActivePage(), TfrmFindElement::tabProperty);
         QTest::keyClick(&find, Qt::Key_S, Qt::AltModifier);

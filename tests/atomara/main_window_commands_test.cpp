@@ -20,7 +20,6 @@ namespace {
 
 class MainWindowCommandsTest : public testsupport::MainWindowFixture {
 protected:
-    void Select(int n) { Main().ElementClick(Tile(n), Qt::LeftButton); }
     void Key(int key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),

@@ -2,6 +2,7 @@
 // A main window with every tool window, started from a temporary program folder and
 // settings folder, with scripted dialogs and 120 dots per inch.
 #include "atomara/controls/element_tile.h"
+#include "atomara/main/commands.h"
 #include "atomara/main/startup.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/ini_file.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -49,6 +52,23 @@ protected:
         QCoreApplication::processEvents();
     }
     atomara::TElement* Tile(int n) { return Main().ElementTile(n); }
+    // A click on element n's tile.
+    void Select(int n) { Main().ElementClick(Tile(n), Qt::LeftButton); }
+
+    // Runs `steps` while the modal window that `command` opens is open, as its modal
+    // loop would.
+    template <typename Window>
+    void WithOpen(atomara::Command command, const std::function<void(Window&)>& steps)
+    {
+        dialogs.OnModal([&](QDialog& dialog) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            steps(static_cast<Window&>(dialog));
+            dialog.hide();
+            return dialog.result();
+        });
+        Trigger(Main().Action(command));
+    }
     platform::IniFile Ini() const { return platform::IniFile(settingsFolder.Path() / "atomara.ini"); }
 
     TempFolder programFolder;

@@ -6,6 +6,7 @@
 #include "platform/gui/clipboard.h"
 #include "platform/gui/flex_grid.h"
 #include "platform/gui/scripted_dialogs.h"
+#include "tests/convert/main_window_support.h"
 #include "tests/support/qt_gtest.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,32 +21,18 @@
 #include <gtest/gtest.h>
 
 using namespace convert;
+using convert_test::Trigger;
 
 namespace {
 
 class MainMenuTest : public ::testing::Test {
 protected:
-    MainMenuTest()
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(CONVERT_DATA_DIR))
-            if (entry.path().extension() == ".VAL")
-                std::filesystem::copy_file(entry.path(), work.Path() / entry.path().filename());
-    }
+    MainMenuTest() { convert_test::CopyStandardFiles(work.Path()); }
 
     MainMenu& Start()
     {
-        window = std::make_unique<MainMenu>(work.Path(), work.Path());
-        window->show();
-        window->Activate();
-        QCoreApplication::processEvents();
+        window = convert_test::StartMainWindow(work.Path());
         return *window;
-    }
-
-    // Triggers a menu command and lets what it asked for happen.
-    static void Trigger(QAction* action)
-    {
-        action->trigger();
-        QCoreApplication::processEvents();
     }
     void English() { Trigger(window->LanguageAction(Language::English)); }
 

@@ -12,6 +12,7 @@
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/scripted_dialogs.h"
+#include "tests/convert/main_window_support.h"
 #include "tests/support/qt_gtest.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace convert;
+using convert_test::Trigger;
 using platform::MessageResult;
 
 namespace {
@@ -304,19 +306,9 @@ class OptionMenusTest : public OptionDialogsTest {
 protected:
     OptionMenusTest()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(CONVERT_DATA_DIR))
-            if (entry.path().extension() == ".VAL")
-                std::filesystem::copy_file(entry.path(), work.Path() / entry.path().filename());
-        window = std::make_unique<MainMenu>(work.Path(), work.Path());
-        window->show();
-        window->Activate();
+        convert_test::CopyStandardFiles(work.Path());
+        window = convert_test::StartMainWindow(work.Path());
         Trigger(window->LanguageAction(Language::English));
-    }
-
-    static void Trigger(QAction* action)
-    {
-        action->trigger();
-        QCoreApplication::processEvents();
     }
 
     // The next modal windows: the definition dialog given `entry` twice.
