@@ -22,7 +22,12 @@ namespace {
 
 using convert::UnitCatalogue;
 
-void Report(const std::string& message) { std::fprintf(stderr, "mensuro: %s\n", message.c_str()); }
+// One line, whatever line breaks a typed unit brought into the message.
+void Report(std::string message)
+{
+    std::ranges::replace_if(message, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::fprintf(stderr, "mensuro: %s\n", message.c_str());
+}
 
 void Print(const std::string& line)
 {

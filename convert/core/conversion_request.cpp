@@ -8,7 +8,7 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view Trimmed(std::string_view text) { return platform::Trim(text, " \t"); }
+std::string_view Trimmed(std::string_view text) { return platform::Trim(text, " \t\r\n"); }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -87,6 +87,7 @@ RequestOutcome RequestFromWords(const std::vector<std::string>& words)
 
 RequestOutcome RequestFromLine(std::string_view line)
 {
+    line = line.substr(0, line.find_first_of("\r\n"));
     std::vector<std::string> words;
     if (line.find('\t') != std::string_view::npos) {
         for (std::size_t start = 0;;) {

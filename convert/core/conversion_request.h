@@ -24,6 +24,7 @@ struct RequestOutcome {
 };
 
 RequestOutcome RequestFromWords(const std::vector<std::string>& words);
+// The line ends at its first line break.
 RequestOutcome RequestFromLine(std::string_view line);
 
 } // namespace convert

@@ -30,7 +30,7 @@ struct Reading {
     }
 };
 
-std::string_view Trimmed(std::string_view text) { return platform::Trim(text, " \t"); }
+std::string_view Trimmed(std::string_view text) { return platform::Trim(text, " \t\r\n"); }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
