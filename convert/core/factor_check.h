@@ -13,8 +13,8 @@ namespace convert {
 // significant digits, so each factor may be off by half a unit of its 15th digit,
 // 5e-15 of its value; a product of two compared with a third gathers three such
 // errors (1.5e-14) and a few roundings of the double arithmetic. The editor's own
-// completions in double add a little more. A factor wrong in its 14th digit or
-// before is found.
+// completions in double add a little more. A factor off by one unit of its 13th
+// significant digit, or by more, is found.
 constexpr double kFactorTolerance = 5e-14;
 
 // One unit `from` is `found` units `to`, where the other factors say `expected`: most
