@@ -105,7 +105,7 @@ std::string WhyUnreadable(const UnitCatalogue& catalogue, std::string_view text)
         return "a unit is missing";
     const auto operators = OperatorPositions(text);
     std::size_t start = 0;
-    while (true) {
+    while (operators.size() <= kMostOperators) {
         std::vector<std::size_t> ends{text.size()};
         for (auto op = operators.rbegin(); op != operators.rend() && *op >= start; ++op)
             ends.push_back(*op);
