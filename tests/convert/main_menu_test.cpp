@@ -46,14 +46,7 @@ protected:
 
     void Choose(int j, const QString& category, const QString& input, const QString& output)
     {
-        QComboBox* type = window->TypeIn(j);
-        type->setCurrentIndex(type->findText(category));
-        ASSERT_GE(type->currentIndex(), 0) << category.toStdString();
-        window->TypeInClick(j);
-        window->UnitIn(j)->setCurrentIndex(window->UnitIn(j)->findText(input));
-        window->UnitInClick(j);
-        window->UnitOut(j)->setCurrentIndex(window->UnitOut(j)->findText(output));
-        window->UnitOutClick(j);
+        convert_test::ChooseRow(*window, j, category, input, output);
     }
 
     QStringList GridRow(int row) const

@@ -3,8 +3,10 @@
 #include "convert/main/main_menu.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace convert_test {
@@ -32,6 +34,20 @@ inline void Trigger(QAction* action)
 {
     action->trigger();
     QCoreApplication::processEvents();
+}
+
+// Row j as a user sets it up: the category in its type list, then both units.
+inline void ChooseRow(convert::MainMenu& window, int j, const QString& category, const QString& input,
+                      const QString& output)
+{
+    QComboBox* type = window.TypeIn(j);
+    type->setCurrentIndex(type->findText(category));
+    ASSERT_GE(type->currentIndex(), 0) << category.toStdString();
+    window.TypeInClick(j);
+    window.UnitIn(j)->setCurrentIndex(window.UnitIn(j)->findText(input));
+    window.UnitInClick(j);
+    window.UnitOut(j)->setCurrentIndex(window.UnitOut(j)->findText(output));
+    window.UnitOutClick(j);
 }
 
 } // namespace convert_test
