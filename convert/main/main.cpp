@@ -1,3 +1,4 @@
+#include "convert/core/command_line.h"
 #include "convert/core/working_folder.h"
 #include "convert/main/app_icon.h"
 #include "convert/main/main_menu.h"
@@ -21,6 +22,10 @@ void ShowStartError(const std::string& text)
 
 int main(int argc, char* argv[])
 {
+    // --help, --version and a wrong option answer without a display and create nothing.
+    const platform::FolderCommandLine commandLine = convert::ReadCommandLine(platform::ArgumentsOf(argc, argv));
+    if (commandLine.exit)
+        return platform::Finish(*commandLine.exit);
     QApplication app(argc, argv);
     platform::BeginProgram(QStringLiteral("org.sciencedesk.Mensuro"));
     platform::SetApplicationTitle(QStringLiteral("Mensuro"));
@@ -32,10 +37,7 @@ int main(int argc, char* argv[])
     if (!shipped)
         return 1;
     // The unit data files and CONVERT.INI live in the working folder.
-    std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments().mid(1))
-        arguments.push_back(argument.toStdString());
-    const std::filesystem::path work = convert::WorkingFolder(arguments);
+    const std::filesystem::path work = convert::WorkingFolder(commandLine.folder);
     if (const auto seeded = convert::SeedWorkingFolder(work, *shipped / "data"); seeded.error) {
         ShowStartError("Cannot prepare the working folder " + work.string() + ":\n" + seeded.file.string() + ": "
                        + seeded.error.message());
