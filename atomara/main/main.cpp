@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     if (commandLine.exit)
         return platform::Finish(*commandLine.exit);
     QApplication app(argc, argv);
-    platform::BeginProgram(QStringLiteral("org.sciencedesk.Atomara"));
+    platform::BeginProgram(QStringLiteral("org.sciencedesk.atomara"));
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
 
     // The element data, wallpaper and help are shipped; a broken installation says

@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     if (commandLine.exit)
         return platform::Finish(*commandLine.exit);
     QApplication app(argc, argv);
-    platform::BeginProgram(QStringLiteral("org.sciencedesk.Mensuro"));
+    platform::BeginProgram(QStringLiteral("org.sciencedesk.mensuro"));
     platform::SetApplicationTitle(QStringLiteral("Mensuro"));
 
     // The help and the standard unit files are shipped; a broken installation says
