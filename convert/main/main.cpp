@@ -4,6 +4,7 @@
 #include "convert/main/main_menu.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/program_start.h"
 #include "platform/gui/termination.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    platform::KeepHelpViewerPlaceIn(work / "help.ini"); // the help viewer's size and place
     convert::MainMenu window(work, *shipped);
     // The main window's close ends the program, also while a help window is open.
     QObject::connect(&window, &convert::MainMenu::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
