@@ -205,8 +205,8 @@ HelpViewer::HelpViewer()
 }
 
 // At its first showing (for each settings file) the viewer takes its kept place, or a
-// size for reading: about ninety characters of the pages' font across, enough for the
-// tables of constants, and forty lines down, within the screen.
+// size for reading: about 110 characters of the pages' font across, so that the tables
+// of constants keep every number on one line, and 45 lines down, within the screen.
 void HelpViewer::PlaceOnFirstShow()
 {
     if (placedFrom_ == PlaceFile())
@@ -219,7 +219,7 @@ void HelpViewer::PlaceOnFirstShow()
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
     const QFontMetrics metrics(browser_->font());
-    const QSize reading(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 40);
+    const QSize reading(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 45);
     resize(screen ? reading.boundedTo(screen->availableGeometry().size() * 0.9) : reading);
 }
 

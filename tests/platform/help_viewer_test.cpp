@@ -114,8 +114,8 @@ TEST_F(HelpViewerTest, OpensAtAReadableSizeKeepsItsPlaceAndTakesTheKeyboard)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
     EXPECT_EQ(QApplication::focusWidget(), viewer.Browser());
     const QFontMetrics metrics(viewer.Browser()->font());
-    EXPECT_GE(viewer.Browser()->width(), 60 * metrics.averageCharWidth());
-    EXPECT_GE(viewer.Browser()->height(), 20 * metrics.lineSpacing());
+    EXPECT_GE(viewer.Browser()->width(), 100 * metrics.averageCharWidth());
+    EXPECT_GE(viewer.Browser()->height(), 30 * metrics.lineSpacing());
     viewer.setGeometry(40, 30, 520, 410);
     viewer.SearchBox()->setFocus(); // where a search left it
     viewer.hide();
