@@ -15,7 +15,7 @@ constexpr std::string_view kQtOptionsWithValue[] = {
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
 constexpr std::string_view kQtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
 
-// The name without its dashes, if `argument` is one of Qt's options.
+// Whether `argument` is one of Qt's options, and whether Qt takes the next argument too.
 enum class QtOption { None, Flag, WithValue };
 QtOption QtOptionKind(std::string_view argument)
 {
@@ -150,7 +150,7 @@ int Finish(const EarlyExit& answer)
 {
     std::fputs(answer.standardOutput.c_str(), stdout);
     std::fputs(answer.standardError.c_str(), stderr);
-    return std::fflush(stdout) == 0 ? answer.code : 1; // "--help | head" closing early is no success
+    return std::fflush(stdout) == 0 ? answer.code : 1; // output that could not be written is no success
 }
 
 } // namespace platform
