@@ -1,19 +1,42 @@
 # What the programs ship beside their code: data, help, desktop integration.
 include(GNUInstallDirs)
 
+# install_program(TARGET NAME): installs TARGET's executable as bin/NAME. An install
+# that strips (cmake --install --strip, the package) strips it as Debian does: the
+# debug information and the sections a program does not need at run time.
+function(install_program target name)
+  install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${name})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endfunction()
+
 # install_desktop_files(ID FOLDER MANPAGE): installs FOLDER's desktop entry ID.desktop,
 # AppStream metainfo ID.metainfo.xml and scalable icon ID.svg, and the manual page
-# MANPAGE compressed, where desktops and man look for them.
+# MANPAGE compressed, where desktops and man look for them. The metainfo and the
+# manual page are made from their .in files with the package's version and date.
 function(install_desktop_files id folder manpage)
   install(FILES ${folder}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${folder}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  configure_file(${folder}/${id}.metainfo.xml.in ${id}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${folder}/${id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${manpage}.gz)
+  configure_file(${folder}/${manpage}.in ${manpage} @ONLY)
+  install_compressed(${CMAKE_CURRENT_BINARY_DIR}/${manpage} ${CMAKE_INSTALL_MANDIR}/man1 ${manpage}.gz)
+endfunction()
+
+# install_compressed(FILE DESTINATION NAME): installs FILE compressed as DESTINATION/NAME,
+# reproducibly (no name or time stamp in the gzip header).
+function(install_compressed file destination name)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name})
   add_custom_command(OUTPUT ${compressed}
-    COMMAND sh -c "gzip -9n -c '${folder}/${manpage}' > '${compressed}'"
-    DEPENDS ${folder}/${manpage} VERBATIM)
-  add_custom_target(${id}.manpage ALL DEPENDS ${compressed})
-  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    COMMAND sh -c "gzip -9n -c '${file}' > '${compressed}'"
+    DEPENDS ${file} VERBATIM)
+  string(MAKE_C_IDENTIFIER ${name} target)
+  add_custom_target(${target}_compressed ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${destination})
 endfunction()
 
 # ship_files(TARGET SHARE BASE FILES...): installs FILES, at their paths relative to

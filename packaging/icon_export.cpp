@@ -17,8 +17,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
-    const std::pair<const char*, QIcon> icons[] = {{"org.sciencedesk.Atomara", atomara::AppIcon()},
-                                                   {"org.sciencedesk.Mensuro", convert::AppIcon()}};
+    const std::pair<const char*, QIcon> icons[] = {{"org.sciencedesk.atomara", atomara::AppIcon()},
+                                                   {"org.sciencedesk.mensuro", convert::AppIcon()}};
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(root).arg(size);
         if (!QDir().mkpath(folder))

@@ -16,6 +16,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/paint_box.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
@@ -78,6 +79,7 @@ void TfrmAtomara::FormCreate()
     legendColors_ = settings_.legend;
     ColorLegendLabels();
     helpFile_ = QString::fromStdString((location_.programFolder / kHelpFileName).string());
+    platform::KeepHelpViewerPlaceIn(std::filesystem::path(settingsFolder_) / kHelpPlaceFileName);
     savedHintColor_ = QToolTip::palette().color(QPalette::ToolTipBase);
 
     elementData_ = ElementData::Load(location_.programFolder / kElementDataFileName, platform::DecimalSeparator());

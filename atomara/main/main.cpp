@@ -1,3 +1,4 @@
+#include "atomara/data/command_line.h"
 #include "atomara/data/element_data.h"
 #include "atomara/main/startup.h"
 #include "platform/core/data_folders.h"
@@ -8,8 +9,12 @@
 
 int main(int argc, char* argv[])
 {
+    // --help, --version and a wrong option answer without a display and create nothing.
+    const platform::FolderCommandLine commandLine = atomara::ReadCommandLine(platform::ArgumentsOf(argc, argv));
+    if (commandLine.exit)
+        return platform::Finish(*commandLine.exit);
     QApplication app(argc, argv);
-    platform::BeginProgram(QStringLiteral("org.sciencedesk.Atomara"));
+    platform::BeginProgram(QStringLiteral("org.sciencedesk.atomara"));
     QApplication::setQuitOnLastWindowClosed(false); // the main window's close ends the program
 
     // The element data, wallpaper and help are shipped; a broken installation says
@@ -21,9 +26,8 @@ int main(int argc, char* argv[])
     atomara::StartupOptions options;
     options.location.programFolder = *shipped;
     // A folder named on the command line holds the settings; else the user's own.
-    options.location.settingsArgument = atomara::SettingsArgument(QCoreApplication::arguments());
-    if (!options.location.settingsArgument)
-        options.location.settingsArgument = (platform::UserConfigFolder() / "atomara").string();
+    options.location.settingsArgument =
+        commandLine.folder.value_or((platform::UserConfigFolder() / "atomara").string());
 
     const auto windows = atomara::StartAtomara(options);
     if (platform::TerminationRequested())

@@ -66,11 +66,4 @@ std::unique_ptr<AtomaraWindows> StartAtomara(const StartupOptions& options)
     return windows;
 }
 
-std::optional<std::string> SettingsArgument(const QStringList& arguments)
-{
-    if (arguments.size() < 2)
-        return std::nullopt;
-    return arguments.at(1).toStdString();
-}
-
 } // namespace atomara

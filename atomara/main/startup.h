@@ -3,7 +3,7 @@
 // event loop.
 #include "atomara/main/frm_atomara.h"
 
-#include <QStringList>
+#include <optional>
 #include <memory>
 
 namespace atomara {
@@ -37,8 +37,5 @@ struct StartupOptions {
 // Runs the start-up sequence up to the event loop. Returns null after a failure in the
 // main window's creation, which has then been reported to the user.
 std::unique_ptr<AtomaraWindows> StartAtomara(const StartupOptions& options);
-
-// The settings folder argument: the first program argument, if there is one.
-std::optional<std::string> SettingsArgument(const QStringList& arguments);
 
 } // namespace atomara

@@ -8,6 +8,7 @@ constexpr const char* kVersionText = "Atomara - 32bit - Version 1.7";
 constexpr const char* kHelpFileName = "atomara.hlp";
 constexpr const char* kSettingsFileName = "atomara.ini";
 constexpr const char* kWallpaperFileName = "atomback.bmp";
+constexpr const char* kHelpPlaceFileName = "help.ini"; // the help viewer's size and place, beside atomara.ini
 
 // Help topics by window.
 namespace help {

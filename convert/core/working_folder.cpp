@@ -7,10 +7,10 @@
 
 namespace convert {
 
-std::filesystem::path WorkingFolder(const std::vector<std::string>& arguments)
+std::filesystem::path WorkingFolder(const std::optional<std::string>& named)
 {
-    if (!arguments.empty() && !arguments.front().empty())
-        return arguments.front();
+    if (named && !named->empty())
+        return *named;
     return platform::UserDataFolder() / "mensuro";
 }
 

@@ -3,6 +3,7 @@
 #include "convert/core/captions.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/help_key.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/text.h"
 
 #include <QString>
@@ -21,16 +22,22 @@ std::string ConverterContext::HelpFile() const { return HelpFileName(language); 
 
 void ConverterContext::ShowHelp(int topic) const { ShowHelp(HelpFile(), topic); }
 
+QString ConverterContext::HelpPath(const std::string& helpFile) const
+{
+    return QString::fromStdString((programFolder_ / helpFile).string());
+}
+
 void ConverterContext::ShowHelp(const std::string& helpFile, int topic) const
 {
-    platform::CurrentDialogs().ShowHelp(QString::fromStdString((programFolder_ / helpFile).string()), topic);
+    platform::CurrentDialogs().ShowHelp(HelpPath(helpFile), topic);
 }
 
 void ConverterContext::InstallHelpKey(QWidget* window, int topic) const
 {
-    platform::InstallHelpKey(window, [this] { return QString::fromStdString((programFolder_ / HelpFile()).string()); },
-                             topic);
+    platform::InstallHelpKey(window, [this] { return HelpPath(HelpFile()); }, topic);
 }
+
+void ConverterContext::SearchHelpAlso(const std::string& helpFile) const { platform::SearchHelpAlso(HelpPath(helpFile)); }
 
 QString ConverterContext::TextOf(DialogText text) const { return platform::FromAnsi(Text(text, language)); }
 

@@ -41,6 +41,8 @@ public:
     void ShowHelp(const std::string& helpFile, int topic) const;
     // F1 in `window` opens `topic` of the help of the language current then.
     void InstallHelpKey(QWidget* window, int topic) const;
+    // Every search of the help also covers the pages of `helpFile`.
+    void SearchHelpAlso(const std::string& helpFile) const;
 
     // A dialog's text in the current language.
     QString TextOf(DialogText text) const;
@@ -51,6 +53,8 @@ public:
     void ShowWriteError(QWidget* parent, std::error_code reason) const;
 
 private:
+    QString HelpPath(const std::string& helpFile) const;
+
     std::filesystem::path workFolder_;
     std::filesystem::path programFolder_;
     std::unique_ptr<UnitTable> table_; // about 90 KB: kept off the stack

@@ -1,8 +1,10 @@
+#include "convert/core/command_line.h"
 #include "convert/core/working_folder.h"
 #include "convert/main/app_icon.h"
 #include "convert/main/main_menu.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/program_start.h"
 #include "platform/gui/termination.h"
 
@@ -21,8 +23,12 @@ void ShowStartError(const std::string& text)
 
 int main(int argc, char* argv[])
 {
+    // --help, --version and a wrong option answer without a display and create nothing.
+    const platform::FolderCommandLine commandLine = convert::ReadCommandLine(platform::ArgumentsOf(argc, argv));
+    if (commandLine.exit)
+        return platform::Finish(*commandLine.exit);
     QApplication app(argc, argv);
-    platform::BeginProgram(QStringLiteral("org.sciencedesk.Mensuro"));
+    platform::BeginProgram(QStringLiteral("org.sciencedesk.mensuro"));
     platform::SetApplicationTitle(QStringLiteral("Mensuro"));
 
     // The help and the standard unit files are shipped; a broken installation says
@@ -32,16 +38,14 @@ int main(int argc, char* argv[])
     if (!shipped)
         return 1;
     // The unit data files and CONVERT.INI live in the working folder.
-    std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments().mid(1))
-        arguments.push_back(argument.toStdString());
-    const std::filesystem::path work = convert::WorkingFolder(arguments);
+    const std::filesystem::path work = convert::WorkingFolder(commandLine.folder);
     if (const auto seeded = convert::SeedWorkingFolder(work, *shipped / "data"); seeded.error) {
         ShowStartError("Cannot prepare the working folder " + work.string() + ":\n" + seeded.file.string() + ": "
                        + seeded.error.message());
         return 1;
     }
 
+    platform::KeepHelpViewerPlaceIn(work / "help.ini"); // the help viewer's size and place
     convert::MainMenu window(work, *shipped);
     // The main window's close ends the program, also while a help window is open.
     QObject::connect(&window, &convert::MainMenu::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

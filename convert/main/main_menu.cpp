@@ -282,6 +282,7 @@ void MainMenu::CreateMenus()
     }
     Optionen_->addSeparator();
     const auto otherHelp = [this](const char* file) {
+        context_.SearchHelpAlso(file); // tables and formulas of no one language
         return [this, file] {
             SaveInputs();
             context_.ShowHelp(file, 0);

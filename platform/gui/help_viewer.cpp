@@ -1,11 +1,11 @@
 #include "platform/gui/help_viewer.h"
 
+#include "platform/core/errors.h"
+#include "platform/core/help_search.h"
+#include "platform/core/ini_file.h"
 #include "platform/gui/application.h"
-#include "platform/gui/help_search.h"
-#include "platform/gui/scaling.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -21,6 +22,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -61,6 +66,57 @@ QString PageLanguage(const QString& page)
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
+QStringList& SharedHelpFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+std::filesystem::path& PlaceFile()
+{
+    static std::filesystem::path file;
+    return file;
+}
+
+constexpr std::string_view kPlaceSection = "Help Window";
+
+QString FolderOf(const QString& helpFile) { return QFileInfo(HelpTopicPage(helpFile, 0)).absolutePath(); }
+
+// The search index of the pages of `folders`, built once for each set of folders.
+const HelpIndex& IndexOf(const QStringList& folders)
+{
+    static std::map<QStringList, std::unique_ptr<HelpIndex>> cache;
+    std::unique_ptr<HelpIndex>& index = cache[folders];
+    if (!index) {
+        std::vector<HelpPage> pages;
+        for (const QString& folder : folders)
+            for (HelpPage& page : ReadHelpFolder(folder.toStdString()))
+                pages.push_back(std::move(page));
+        index = std::make_unique<HelpIndex>(pages);
+    }
+    return *index;
+}
+
+// The place kept in `file`, when it lies on a screen; its size fitted to that screen.
+std::optional<QRect> SavedPlace(const std::filesystem::path& file)
+{
+    if (file.empty())
+        return std::nullopt;
+    const IniSnapshot saved(file);
+    const auto left = saved.ReadOptionalInteger(kPlaceSection, "Left");
+    const auto top = saved.ReadOptionalInteger(kPlaceSection, "Top");
+    const auto width = saved.ReadOptionalInteger(kPlaceSection, "Width");
+    const auto height = saved.ReadOptionalInteger(kPlaceSection, "Height");
+    if (!left || !top || !width || !height || *width < 100 || *height < 100)
+        return std::nullopt;
+    const QRect place(*left, *top, *width, *height);
+    const QScreen* screen = QGuiApplication::screenAt(place.center());
+    if (!screen)
+        return std::nullopt;
+    const QRect available = screen->availableGeometry();
+    return QRect(place.topLeft(), place.size().boundedTo(available.size()));
+}
+
 QToolButton* NavigationButton(QWidget* parent, QStyle::StandardPixmap icon)
 {
     auto* button = new QToolButton(parent);
@@ -77,6 +133,14 @@ QString HelpTopicPage(const QString& helpFile, int topic)
     const QString page = topic == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(topic);
     return info.absolutePath() + "/help/" + info.completeBaseName().toLower() + "/" + page;
 }
+
+void SearchHelpAlso(const QString& helpFile)
+{
+    if (!SharedHelpFiles().contains(helpFile))
+        SharedHelpFiles().append(helpFile);
+}
+
+void KeepHelpViewerPlaceIn(const std::filesystem::path& settingsFile) { PlaceFile() = settingsFile; }
 
 HelpViewer& HelpViewer::Instance()
 {
@@ -116,7 +180,6 @@ HelpViewer::HelpViewer()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
     layout->addWidget(splitter_, 1);
-    resize(DesignSize(560, 480));
 
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
@@ -133,7 +196,54 @@ HelpViewer::HelpViewer()
         searchBox_->setFocus();
         searchBox_->selectAll();
     });
+    // The program may end with the viewer open.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (isVisible())
+            SavePlace();
+    });
     Relabel(QUrl());
+}
+
+// At its first showing (for each settings file) the viewer takes its kept place, or a
+// size for reading: about 110 characters of the pages' font across, so that the tables
+// of constants keep every number on one line, and 45 lines down, within the screen.
+void HelpViewer::PlaceOnFirstShow()
+{
+    if (placedFrom_ == PlaceFile())
+        return;
+    placedFrom_ = PlaceFile();
+    if (const auto saved = SavedPlace(PlaceFile())) {
+        setGeometry(*saved);
+        return;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    const QFontMetrics metrics(browser_->font());
+    const QSize reading(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 45);
+    resize(screen ? reading.boundedTo(screen->availableGeometry().size() * 0.9) : reading);
+}
+
+void HelpViewer::SavePlace() const
+{
+    if (PlaceFile().empty() || placedFrom_ != PlaceFile())
+        return;
+    const QRect place = geometry();
+    try {
+        IniUpdate update(PlaceFile());
+        update.WriteInteger(kPlaceSection, "Left", place.left());
+        update.WriteInteger(kPlaceSection, "Top", place.top());
+        update.WriteInteger(kPlaceSection, "Width", place.width());
+        update.WriteInteger(kPlaceSection, "Height", place.height());
+        update.Commit();
+    } catch (const Exception&) {
+        // Only the place is lost: the viewer opens at its reading size next time.
+    }
+}
+
+void HelpViewer::hideEvent(QHideEvent* event)
+{
+    SavePlace();
+    QDialog::hideEvent(event);
 }
 
 QString HelpViewer::PageFolder() const { return QFileInfo(browser_->source().toLocalFile()).absolutePath(); }
@@ -155,15 +265,27 @@ void HelpViewer::ShowContents()
         browser_->setSource(QUrl::fromLocalFile(index));
 }
 
+QStringList HelpViewer::SearchedFolders() const
+{
+    QStringList folders{PageFolder(), helpFolder_};
+    for (const QString& file : SharedHelpFiles())
+        folders.append(FolderOf(file));
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    folders.sort(); // one index for the same pages, whichever of them is shown
+    return folders;
+}
+
 void HelpViewer::Search(const QString& query)
 {
     results_->clear();
-    const QList<HelpMatch> matches = SearchHelpPages(HelpPagesOf(PageFolder()), query);
+    const std::vector<HelpMatch> matches = IndexOf(SearchedFolders()).Search(query.toStdString());
     for (const HelpMatch& match : matches) {
-        auto* item = new QListWidgetItem(match.title, results_);
-        item->setData(Qt::UserRole, match.path);
+        auto* item = new QListWidgetItem(QString::fromStdString(match.title), results_);
+        item->setData(Qt::UserRole, QString::fromStdString(match.path.string()));
     }
-    if (matches.isEmpty() && !SearchWords(query).isEmpty()) {
+    marker_ = matches.empty() ? QString() : QString::fromStdString(matches.front().marker);
+    if (matches.empty() && !SearchWords(query.toStdString()).empty()) {
         auto* none = new QListWidgetItem(QString::fromUtf8(TextsFor(language_).nothingFound).arg(query), results_);
         none->setFlags(Qt::NoItemFlags);
     }
@@ -173,23 +295,23 @@ void HelpViewer::Search(const QString& query)
     const int high = std::min(wanted, splitter_->height() / 3);
     splitter_->setSizes({high, splitter_->height() - high});
     results_->setVisible(results_->count() > 0);
-    if (!matches.isEmpty()) {
+    if (!matches.empty()) {
         results_->setCurrentRow(0);
         OpenResult(results_->item(0));
     }
 }
 
-// Opens the page and marks the first place of the query's first word.
+// Opens the page and marks the first place of the query's first word, as the page
+// spells it.
 void HelpViewer::OpenResult(QListWidgetItem* item)
 {
     const QString path = item ? item->data(Qt::UserRole).toString() : QString();
     if (path.isEmpty())
         return;
     browser_->setSource(QUrl::fromLocalFile(path));
-    const QStringList words = SearchWords(searchBox_->text());
-    if (!words.isEmpty()) {
+    if (!marker_.isEmpty()) {
         browser_->moveCursor(QTextCursor::Start);
-        browser_->find(words.first());
+        browser_->find(marker_);
     }
 }
 
@@ -197,6 +319,8 @@ void HelpViewer::ShowTopic(const QString& helpFile, int topic)
 {
     const QString page = HelpTopicPage(helpFile, topic);
     setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
+    if (!SharedHelpFiles().contains(helpFile))
+        helpFolder_ = FolderOf(helpFile);
     if (QFileInfo(page).absolutePath() != PageFolder()) { // another help file: its own search
         searchBox_->clear();
         results_->clear();
@@ -220,9 +344,11 @@ void HelpViewer::ShowTopic(const QString& helpFile, int topic)
     }
     winId();
     windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
+    PlaceOnFirstShow();
     show();
     raise();
     activateWindow();
+    browser_->setFocus(Qt::OtherFocusReason); // the keys scroll and follow links at once
 }
 
 } // namespace platform

@@ -105,8 +105,8 @@ TEST(WorkingFolder, SeededOnlyOnTheFirstStart)
         shipped.Write(std::string(category.stem) + ".VAL", "shipped");
     const auto work = home.Path() / "data" / "mensuro";
 
-    EXPECT_EQ(WorkingFolder({work.string()}), work);
-    EXPECT_EQ(WorkingFolder({}).filename(), "mensuro");
+    EXPECT_EQ(WorkingFolder(work.string()), work);
+    EXPECT_EQ(WorkingFolder(std::nullopt).filename(), "mensuro");
 
     std::filesystem::create_directories(work);
     std::ofstream(work / "LENGTH.VAL") << "mine"; // any case counts as present

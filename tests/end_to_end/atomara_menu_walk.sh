@@ -49,6 +49,25 @@ keys() {
   check "$name" "$expected"
 }
 
+# f1_in NAME TITLE KEY...: the keys open the window TITLE; F1 there opens the help with
+# the keyboard in it, over the window.
+f1_in() {
+  local name=$1 title=$2 window focused
+  shift 2
+  send_keys "$@"
+  window=$(wait_window "$title" 30) || fail "$name did not open '$title'"
+  focus "$window"
+  xdotool key F1
+  wait_window 'Atomara Help' 30 >/dev/null || fail "F1 in $name opened no help"
+  sleep 0.3
+  focused=$(xdotool getwindowfocus 2>/dev/null || true)
+  [ "$(xdotool getwindowname "$focused" 2>/dev/null)" = 'Atomara Help' ] ||
+    fail "F1 in $name left the keyboard in '$(xdotool getwindowname "$focused" 2>/dev/null)'"
+  close_others "$main_title" >/dev/null
+  expect_alive "F1 in $name"
+  echo "ok  F1 in $name -> help, with the keyboard"
+}
+
 info_title='.* - Element Information'
 # The information window is not modal: it is hidden again from the Element menu.
 expect_info_shown() {
@@ -118,6 +137,10 @@ menu "Help > About" '^About Atomara\|$' h 1
 keys "Ctrl+F" '^Find Element\|$' ctrl+f
 keys "Ctrl+T" '^Set Temperature\|$' ctrl+t
 keys "F1" '^Atomara Help\|$' F1
+f1_in "Find Element" 'Find Element' ctrl+f
+f1_in "Set Temperature" 'Set Temperature' ctrl+t
+f1_in "Options" 'Options' alt+v o
+f1_in "About" 'About Atomara' alt+h a
 focus "$main"; xdotool key ctrl+i; expect_info_shown "Ctrl+I"
 focus "$main"; xdotool key Return; expect_info_shown "Enter"
 focus "$main"; xdotool key space; expect_info_shown "Space"

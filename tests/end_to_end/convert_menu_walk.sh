@@ -75,6 +75,13 @@ item "Optionen > Passwortschutz" '^Passwort definieren\|$' alt+o p
 item "Optionen > Konstanten-Tabellen" '^Mensuro Help\|$' alt+o Up Up Return
 item "Optionen > Geometrie-Formeln" '^Mensuro Help\|$' alt+o Up Return
 item "Hilfe > Inhalt" '^Mensuro Help\|$' alt+h i
+# F1 opens the help with the keyboard in it.
+send_keys F1
+wait_window 'Mensuro Help' >/dev/null || fail "F1 opened no help"
+sleep 0.3
+[ "$(xdotool getwindowname "$(xdotool getwindowfocus)")" = 'Mensuro Help' ] || fail "F1 left the keyboard elsewhere"
+close_others "$main_title" >/dev/null
+echo "ok  F1 -> help, with the keyboard"
 item "Hilfe > Ueber Mensuro" '^Ueber Mensuro\|$' alt+h u
 
 for button in 0 1; do

@@ -10,18 +10,40 @@ check_tree() { # ROOT: the desktop files and everything the programs ship
   local root=$1 f
   for f in bin/atomara bin/mensuro share/atomara/atomara.bkp share/atomara/atomback.bmp \
            share/atomara/help/atomara/index.html share/mensuro/data/Length.VAL share/mensuro/help/conveng/5.html \
-           share/icons/hicolor/48x48/apps/org.sciencedesk.Atomara.png \
-           share/icons/hicolor/scalable/apps/org.sciencedesk.Mensuro.svg \
-           share/man/man1/atomara.1.gz share/man/man1/mensuro.1.gz; do
+           share/icons/hicolor/48x48/apps/org.sciencedesk.atomara.png \
+           share/icons/hicolor/scalable/apps/org.sciencedesk.mensuro.svg \
+           share/man/man1/atomara.1.gz share/man/man1/mensuro.1.gz \
+           share/doc/sciencedesk/copyright share/doc/sciencedesk/changelog.gz; do
     [ -e "$root/$f" ] || fail "$root/$f was not installed"
   done
   [ "$(ls "$root/share/mensuro/data/"*.VAL | wc -l)" = 13 ] || fail "not thirteen standard unit files"
   desktop-file-validate "$root"/share/applications/*.desktop || fail "desktop files not valid"
-  appstreamcli validate --no-net "$root"/share/metainfo/*.metainfo.xml >/dev/null || fail "metainfo not valid"
+  notes=$(appstreamcli validate --pedantic --no-net "$root"/share/metainfo/*.metainfo.xml) || fail "metainfo not valid: $notes"
+  grep -q '^ *[EWIP]: ' <<<"$notes" && fail "metainfo has remarks: $notes"
   for page in atomara mensuro; do
     zcat "$root/share/man/man1/$page.1.gz" | groff -man -Tutf8 -ww -z 2>&1 | grep . && fail "$page.1 has warnings"
   done
   echo "ok  $root: files, desktop entries, metainfo, manual pages"
+}
+
+# answers ROOT VERSION: --help, --version and a wrong option answer on the terminal,
+# without a display, and leave the working folder and the home folder empty.
+answers() {
+  local root=$1 version=$2 place out
+  place=$(mktemp -d "$e2e_dir/place.XXXX")
+  mkdir "$place/home" "$place/work"
+  in_place() { (cd "$place/work" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$place/home" XDG_CONFIG_HOME='' XDG_DATA_HOME='' "$@"); }
+  out=$(in_place "$root/bin/mensuro" --help) || fail "mensuro --help failed"
+  [[ $out == "Usage: mensuro "* ]] || fail "mensuro --help printed: $out"
+  out=$(in_place "$root/bin/atomara" --version) || fail "atomara --version failed"
+  [ "$(head -n 1 <<<"$out")" = "atomara $version" ] || fail "atomara --version printed: $out, the package is $version"
+  [ "$(in_place "$root/bin/mensuro" --version | head -n 1)" = "mensuro $version" ] || fail "mensuro --version is not $version"
+  in_place "$root/bin/atomara" -h >/dev/null || fail "atomara -h failed"
+  local code=0
+  out=$(in_place "$root/bin/atomara" --verbose 2>&1 >/dev/null) || code=$?
+  [ "$code" = 2 ] && [[ $out == *"unknown option '--verbose'"*"Usage: atomara"* ]] || fail "atomara --verbose: $code, $out"
+  [ -z "$(find "$place/home" "$place/work" -mindepth 1)" ] || fail "the answers left files: $(find "$place" -mindepth 2)"
+  echo "ok  $root: --help, --version ($version) and a wrong option answer and create nothing"
 }
 
 # run_installed ROOT: both programs from ROOT with a fresh home, each to its main window
@@ -81,8 +103,24 @@ broken "$prefix" mensuro share/mensuro/data
 deb=$(ls "$e2e_dir"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends =~ libqt6widgets6 ]] || fail "package depends on no Qt: $depends"
+version=$(dpkg-deb -f "$deb" Version)
 dpkg -x "$deb" "$e2e_dir/root"
 check_tree "$e2e_dir/root/usr"
+doc=$e2e_dir/root/usr/share/doc/sciencedesk
+zcat "$doc/changelog.gz" >"$e2e_dir/changelog"
+[ "$(dpkg-parsechangelog -l "$e2e_dir/changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's version is not the package's $version"
+for program in atomara mensuro; do
+  file "$e2e_dir/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
+# What Debian's checker says of the package: no error, no warning; the tags that do
+# not apply are overridden in the package with their reasons.
+findings=$(lintian --fail-on error,warning --info "$deb" 2>&1) || fail "lintian finds faults in the package:
+$findings"
+findings=$(grep -v 'running with root privileges' <<<"$findings" || true)
+echo "ok  lintian: no errors, no warnings${findings:+; it notes:}"
+[ -z "$findings" ] || echo "$findings"
+answers "$e2e_dir/root/usr" "$version"
 run_installed "$e2e_dir/root/usr"
 echo "ok  $(basename "$deb"): Depends: $depends"
 echo "install and package: passed"

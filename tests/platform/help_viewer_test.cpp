@@ -1,12 +1,14 @@
-#include "platform/gui/help_search.h"
+#include "platform/core/ini_file.h"
 #include "platform/gui/help_viewer.h"
 #include "tests/support/qt_gtest.h"
 #include "tests/support/temp_folder.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QWindow>
@@ -28,9 +30,10 @@ protected:
         helpFile = QString::fromStdString((folder.Path() / "demo.hlp").string());
     }
 
-    void Page(const std::string& name, const std::string& title, const std::string& body)
+    void Page(const std::string& name, const std::string& title, const std::string& body,
+              const std::string& help = "demo")
     {
-        folder.Write("help/demo/" + name, "<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\"><title>" + title
+        folder.Write("help/" + help + "/" + name, "<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\"><title>" + title
                                               + "</title></head><body><h2>" + title + "</h2><p>" + body
                                               + "</p></body></html>");
     }
@@ -81,7 +84,52 @@ TEST_F(HelpViewerTest, SearchFindsPagesHoldingEveryWordMostHitsFirst)
     viewer.Search(QStringLiteral("Umrechnen Editor Faktoren"));
     EXPECT_EQ(viewer.Results()->count(), 1); // only the item that says so
     EXPECT_EQ(viewer.Results()->item(0)->flags(), Qt::NoItemFlags);
-    EXPECT_EQ(SearchHelpPages(HelpPagesOf(QFileInfo(HelpTopicPage(helpFile, 0)).absolutePath()), "   ").size(), 0);
+    viewer.Search(QStringLiteral("   "));
+    EXPECT_EQ(viewer.Results()->count(), 0);
+}
+
+TEST_F(HelpViewerTest, SearchCoversTheSharedHelpFilesAndMarksThePagesSpelling)
+{
+    std::filesystem::create_directories(folder.Path() / "help" / "tables");
+    Page("index.html", "Konstanten", "Avogadro-Konstante, Boltzmann-Konstante", "tables");
+    const QString tables = QString::fromStdString((folder.Path() / "tables.hlp").string());
+    SearchHelpAlso(tables);
+    viewer.ShowTopic(helpFile, 5);
+    viewer.Search(QStringLiteral("avogadro"));
+    ASSERT_EQ(viewer.Results()->count(), 1);
+    EXPECT_EQ(viewer.Results()->item(0)->text(), "Konstanten");
+    EXPECT_EQ(viewer.Browser()->textCursor().selectedText(), "Avogadro");
+    // From the shared pages, the language's own pages are searched too.
+    viewer.ShowTopic(tables, 0);
+    viewer.Search(QStringLiteral("Differnzen")); // a letter left out
+    ASSERT_EQ(viewer.Results()->count(), 2);
+    EXPECT_EQ(viewer.Browser()->textCursor().selectedText(), "Differenzen");
+}
+
+TEST_F(HelpViewerTest, OpensAtAReadableSizeKeepsItsPlaceAndTakesTheKeyboard)
+{
+    const auto settings = folder.Path() / "help.ini";
+    KeepHelpViewerPlaceIn(settings);
+    viewer.ShowTopic(helpFile, 5);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    EXPECT_EQ(QApplication::focusWidget(), viewer.Browser());
+    const QFontMetrics metrics(viewer.Browser()->font());
+    EXPECT_GE(viewer.Browser()->width(), 100 * metrics.averageCharWidth());
+    EXPECT_GE(viewer.Browser()->height(), 30 * metrics.lineSpacing());
+    viewer.setGeometry(40, 30, 520, 410);
+    viewer.SearchBox()->setFocus(); // where a search left it
+    viewer.hide();
+    EXPECT_EQ(IniSnapshot(settings).ReadInteger("Help Window", "Width", 0), 520);
+
+    // Another start with the same settings: the viewer opens where it was left.
+    const auto other = folder.Path() / "other.ini";
+    std::filesystem::copy_file(settings, other);
+    KeepHelpViewerPlaceIn(other);
+    viewer.ShowTopic(helpFile, 3);
+    EXPECT_EQ(viewer.geometry(), QRect(40, 30, 520, 410));
+    EXPECT_EQ(viewer.focusWidget(), viewer.Browser()); // F1 again: the page takes the keys
+    viewer.hide();
+    KeepHelpViewerPlaceIn({});
 }
 
 TEST_F(HelpViewerTest, OverAModalWindowTheViewerIsModalAndAbove)
