@@ -3,6 +3,7 @@
 #include "convert/core/categories.h"
 #include "convert/core/conversion.h"
 #include "convert/core/number_text.h"
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 // The unit database editor: one unit data file as a grid of factors, where units are
 // added, renamed and deleted and factors typed. Every change completes the matrix and
 // is written to the file at once; there is no undo.
+#include "convert/core/unit_file_read.h"
 #include "convert/dialogs/unit_input_form.h"
 
 #include <QDialog>

@@ -26,7 +26,7 @@ void MainMenu::TypeInClick(int j)
 {
     context_.category = TypeStem(j);
     UnitTable& table = context_.Table();
-    const bool read = ReadUnitFile(table, context_.category, context_.WorkFolder());
+    const UnitFileRead read = ReadUnitFile(table, context_.category, context_.WorkFolder());
     UnitIn(j)->clear();
     UnitOut(j)->clear();
     if (!read)

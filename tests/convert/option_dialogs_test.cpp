@@ -3,6 +3,7 @@
 #include "convert/core/custom_files.h"
 #include "convert/core/password.h"
 #include "convert/core/settings.h"
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/custom_name_form.h"

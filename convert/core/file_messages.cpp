@@ -1,0 +1,109 @@
+#include "convert/core/file_messages.h"
+
+#include "platform/core/ansi_text.h"
+
+#include <array>
+
+namespace convert {
+namespace {
+
+// German, English, French; UTF-8 here, ANSI when handed out.
+using Texts = std::array<const char*, 3>;
+
+constexpr Texts kErrorTitles = {"Fehler", "Error", "Erreur"};
+constexpr std::size_t kShownItemLength = 24; // characters of an offending item
+
+std::string Ansi(const Texts& texts, Language language)
+{
+    return platform::Utf8ToAnsi(texts.at(static_cast<std::size_t>(language)));
+}
+
+// Every `marker` in `text` replaced by `value` (ANSI already).
+std::string Fill(std::string text, std::string_view marker, const std::string& value)
+{
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
+// An item as found in a file, short enough for a message and without control characters.
+std::string Shown(std::string text)
+{
+    if (text.size() > kShownItemLength)
+        text = text.substr(0, kShownItemLength) + "\x85"; // "…"
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 32)
+            c = '?';
+    return text;
+}
+
+const Texts& ProblemTexts(UnitFileProblem problem)
+{
+    static const std::array<Texts, 15> texts = {{
+        {"", "", ""},
+        {"Sie fehlt", "It is missing", "Il est absent"},
+        {"Sie ist keine gewöhnliche Datei, sondern etwa ein Ordner oder eine Pipe",
+         "It is not a regular file but, for instance, a folder or a pipe",
+         "Ce n'est pas un fichier ordinaire mais, par exemple, un dossier ou un tube"},
+        {"Das System verweigert das Lesen (%t)", "The system refuses to read it (%t)",
+         "Le système refuse de le lire (%t)"},
+        {"Sie ist leer", "It is empty", "Il est vide"},
+        {"Sie beginnt mit einer Unicode-Kennung (BOM); eine Einheitendatei ist ANSI-Text",
+         "It begins with a Unicode byte order mark; a unit data file is ANSI text",
+         "Il commence par une marque Unicode (BOM) ; un fichier d'unités est du texte ANSI"},
+        {"Zeile %l: „%t“ ist keine Anzahl von Einheiten (0 bis 101)",
+         "Line %l: \"%t\" is no number of units (0 to 101)",
+         "Ligne %l : « %t » n'est pas un nombre d'unités (0 à 101)"},
+        {"Zeile %l: %t Einheiten, eine Datei fasst aber höchstens 101",
+         "Line %l: %t units, but a file holds at most 101",
+         "Ligne %l : %t unités, mais un fichier en contient au plus 101"},
+        {"Zeile %l: „%t“ ist keine gültige Zahl", "Line %l: \"%t\" is not a valid number",
+         "Ligne %l : « %t » n'est pas un nombre valide"},
+        {"Zeile %l: „%t“ ist mit Dezimalkomma geschrieben; Einheitendateien schreiben Zahlen mit Punkt (1.5)",
+         "Line %l: \"%t\" is written with a decimal comma; unit data files write numbers with a point (1.5)",
+         "Ligne %l : « %t » est écrit avec une virgule décimale ; les fichiers d'unités écrivent les nombres "
+         "avec un point (1.5)"},
+        {"Zeile %l: „%t“ ist keine gültige Spaltenbreite", "Line %l: \"%t\" is not a valid column width",
+         "Ligne %l : « %t » n'est pas une largeur de colonne valide"},
+        {"Zeile %l: ein Anführungszeichen steht in einem Namen oder wird nicht geschlossen",
+         "Line %l: a double quote stands inside a name or is never closed",
+         "Ligne %l : un guillemet se trouve dans un nom ou n'est jamais fermé"},
+        {"Zeile %l: ein Name ist länger als %t Zeichen", "Line %l: a name is longer than %t characters",
+         "Ligne %l : un nom dépasse %t caractères"},
+        {"Sie endet vorzeitig, nach Zeile %l fehlen noch Einträge", "It ends early, entries are missing after line %l",
+         "Il se termine trop tôt, des entrées manquent après la ligne %l"},
+    }};
+    return texts.at(static_cast<std::size_t>(problem));
+}
+
+std::string CannotRead(Language language, const std::string& fileName, const UnitFileRead& read)
+{
+    if (read.problem == UnitFileProblem::Missing)
+        return Fill(Ansi({"Die Einheitendatei %f fehlt.", "The unit data file %f is missing.",
+                          "Le fichier d'unités %f est absent."},
+                         language),
+                    "%f", fileName);
+    const std::string sentence = Ansi({"Die Einheitendatei %f kann nicht gelesen werden:\n%p.",
+                                       "The unit data file %f cannot be read:\n%p.",
+                                       "Le fichier d'unités %f ne peut pas être lu :\n%p."},
+                                      language);
+    return Fill(Fill(sentence, "%f", fileName), "%p", UnitFileProblemText(read, language));
+}
+
+} // namespace
+
+std::string UnitFileProblemText(const UnitFileRead& read, Language language)
+{
+    std::string text = Ansi(ProblemTexts(read.problem), language);
+    text = Fill(text, "%l", std::to_string(read.line));
+    const std::string item = read.problem == UnitFileProblem::Unreadable ? platform::Utf8ToAnsi(read.error.message())
+                                                                         : Shown(read.text);
+    return Fill(text, "%t", item);
+}
+
+MessageText UnitFileMessage(Language language, const std::string& fileName, const UnitFileRead& read)
+{
+    return {Ansi(kErrorTitles, language), CannotRead(language, fileName, read)};
+}
+
+} // namespace convert
