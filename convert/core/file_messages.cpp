@@ -3,6 +3,7 @@
 #include "platform/core/ansi_text.h"
 
 #include <array>
+#include <cerrno>
 
 namespace convert {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using Texts = std::array<const char*, 3>;
 
 constexpr Texts kErrorTitles = {"Fehler", "Error", "Erreur"};
+constexpr Texts kWarningTitles = {"Warnung", "Warning", "Avis"};
 constexpr std::size_t kShownItemLength = 24; // characters of an offending item
 
 std::string Ansi(const Texts& texts, Language language)
@@ -90,6 +92,16 @@ std::string CannotRead(Language language, const std::string& fileName, const Uni
     return Fill(Fill(sentence, "%f", fileName), "%p", UnitFileProblemText(read, language));
 }
 
+// The system's words for a failure, or ours where they would blame the wrong thing.
+std::string Reason(std::error_code error, Language language)
+{
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
+        return Ansi({"im Arbeitsordner ist kein Platz mehr", "there is no space left in the working folder",
+                     "il n'y a plus de place dans le dossier de travail"},
+                    language);
+    return platform::Utf8ToAnsi(error.message());
+}
+
 } // namespace
 
 std::string UnitFileProblemText(const UnitFileRead& read, Language language)
@@ -104,6 +116,29 @@ std::string UnitFileProblemText(const UnitFileRead& read, Language language)
 MessageText UnitFileMessage(Language language, const std::string& fileName, const UnitFileRead& read)
 {
     return {Ansi(kErrorTitles, language), CannotRead(language, fileName, read)};
+}
+
+MessageText SeedingMessage(Language language, const SeedResult& result, const std::filesystem::path& work)
+{
+    const std::string text =
+        result.failure == SeedResult::Failure::ReadShipped
+            ? Ansi({"Die mitgelieferte Einheitendatei %f ist nicht lesbar: %r.",
+                    "The shipped unit data file %f cannot be read: %r.",
+                    "Le fichier d'unités livré %f est illisible : %r."},
+                   language)
+            : Ansi({"Die mitgelieferte Einheitendatei %f konnte nicht in den Arbeitsordner %d kopiert werden: %r.",
+                    "The shipped unit data file %f could not be copied into the working folder %d: %r.",
+                    "Le fichier d'unités livré %f n'a pas pu être copié dans le dossier de travail %d : %r."},
+                   language);
+    const std::string later = Ansi({"Mensuro arbeitet ohne sie und kopiert sie beim nächsten Start.",
+                                    "Mensuro works without it and copies it at its next start.",
+                                    "Mensuro fonctionne sans lui et le copiera au prochain démarrage."},
+                                   language);
+    const std::string file = result.failure == SeedResult::Failure::ReadShipped
+                                 ? platform::Utf8ToAnsi(result.shippedFile.string())
+                                 : result.fileName;
+    std::string filled = Fill(Fill(text, "%f", file), "%d", platform::Utf8ToAnsi(work.string()));
+    return {Ansi(kWarningTitles, language), Fill(filled, "%r", Reason(result.error, language)) + "\n\n" + later};
 }
 
 } // namespace convert

@@ -1,9 +1,11 @@
 #pragma once
 // Messages about the converter's files, per language, as ANSI text: what is wrong with
-// a unit data file.
+// a unit data file, a standard file that could not be copied into the working folder.
 #include "convert/core/messages.h"
 #include "convert/core/unit_file_read.h"
+#include "convert/core/working_folder.h"
 
+#include <filesystem>
 #include <string>
 
 namespace convert {
@@ -13,5 +15,8 @@ std::string UnitFileProblemText(const UnitFileRead& read, Language language);
 
 // "The unit data file Length.VAL is missing." or "… cannot be read: <problem>."
 MessageText UnitFileMessage(Language language, const std::string& fileName, const UnitFileRead& read);
+
+// A standard file that was not copied into the working folder `work`, with the cause.
+MessageText SeedingMessage(Language language, const SeedResult& result, const std::filesystem::path& work);
 
 } // namespace convert

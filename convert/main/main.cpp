@@ -1,3 +1,5 @@
+#include "convert/core/file_messages.h"
+#include "convert/core/settings.h"
 #include "convert/core/working_folder.h"
 #include "convert/main/app_icon.h"
 #include "convert/main/main_menu.h"
@@ -5,6 +7,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/program_start.h"
 #include "platform/gui/termination.h"
+#include "platform/gui/text.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -36,10 +39,19 @@ int main(int argc, char* argv[])
     for (const QString& argument : QCoreApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
     const std::filesystem::path work = convert::WorkingFolder(arguments);
-    if (const auto seeded = convert::SeedWorkingFolder(work, *shipped / "data"); seeded.error) {
-        ShowStartError("Cannot prepare the working folder " + work.string() + ":\n" + seeded.file.string() + ": "
-                       + seeded.error.message());
+    const auto prepared = convert::PrepareWorkingFolder(work, *shipped / "data");
+    if (prepared.failure == convert::SeedResult::Failure::CreateFolder) {
+        ShowStartError("Cannot create the working folder " + work.string() + ": " + prepared.error.message());
         return 1;
+    }
+    // A standard file that could not be copied is missed, not fatal: the next start
+    // copies it.
+    if (prepared.failure != convert::SeedResult::Failure::None) {
+        const auto language = convert::LanguageFromCode(convert::ReadSettings(work).Language);
+        const auto message = convert::SeedingMessage(language, prepared, work);
+        platform::CurrentDialogs().MessageBox(nullptr, platform::FromAnsi(message.title),
+                                              platform::FromAnsi(message.text), platform::MessageIcon::Warning,
+                                              platform::MessageButtons::Ok);
     }
 
     convert::MainMenu window(work, *shipped);
