@@ -118,6 +118,21 @@ MessageText UnitFileMessage(Language language, const std::string& fileName, cons
     return {Ansi(kErrorTitles, language), CannotRead(language, fileName, read)};
 }
 
+MessageText EditorRefusesMessage(Language language, const std::string& fileName, const UnitFileRead& read)
+{
+    const std::string advice = Ansi(
+        {"Der Editor öffnet sie nicht, damit nichts darüber geschrieben wird; die Datei bleibt, wie sie ist. "
+         "Berichtigen Sie sie mit einem Texteditor, oder löschen Sie eine beschädigte Standarddatei: Mensuro "
+         "kopiert beim nächsten Start die mitgelieferte.",
+         "The editor does not open it, so that nothing is written over it; the file stays as it is. Correct it "
+         "with a text editor, or remove a damaged standard file: Mensuro copies the shipped one at its next start.",
+         "L'éditeur ne l'ouvre pas, afin que rien ne soit écrit par-dessus ; le fichier reste tel quel. "
+         "Corrigez-le avec un éditeur de texte, ou supprimez un fichier standard endommagé : Mensuro recopie "
+         "celui qui est livré au prochain démarrage."},
+        language);
+    return {Ansi(kErrorTitles, language), CannotRead(language, fileName, read) + "\n\n" + advice};
+}
+
 MessageText SeedingMessage(Language language, const SeedResult& result, const std::filesystem::path& work)
 {
     const std::string text =

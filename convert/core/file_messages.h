@@ -16,6 +16,9 @@ std::string UnitFileProblemText(const UnitFileRead& read, Language language);
 // "The unit data file Length.VAL is missing." or "… cannot be read: <problem>."
 MessageText UnitFileMessage(Language language, const std::string& fileName, const UnitFileRead& read);
 
+// The same when the editor would open the file, with why it does not and what to do.
+MessageText EditorRefusesMessage(Language language, const std::string& fileName, const UnitFileRead& read);
+
 // A standard file that was not copied into the working folder `work`, with the cause.
 MessageText SeedingMessage(Language language, const SeedResult& result, const std::filesystem::path& work);
 

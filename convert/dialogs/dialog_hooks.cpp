@@ -1,5 +1,6 @@
 #include "convert/dialogs/dialog_hooks.h"
 
+#include "convert/core/file_messages.h"
 #include "convert/core/password.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/custom_name_form.h"
@@ -20,7 +21,16 @@ void ShowModal(ConverterContext& context, QWidget* parent)
 
 } // namespace
 
-void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent) { ShowModal<Form1>(context, parent); }
+// A file the editor cannot read whole is reported and left as it is.
+void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent)
+{
+    Form1 editor(context, parent);
+    if (!editor.CanEdit()) {
+        context.ShowMessage(parent, EditorRefusesMessage(context.language, editor.FileName(), editor.FileRead()));
+        return;
+    }
+    platform::CurrentDialogs().ShowModal(editor);
+}
 void OpenCustomFileDialog(ConverterContext& context, QWidget* parent) { ShowModal<CustomNameForm>(context, parent); }
 void OpenTemperatureConverter(ConverterContext& context, QWidget* parent) { ShowModal<TempCalcForm>(context, parent); }
 void OpenPasswordDefinition(ConverterContext& context, QWidget* parent) { ShowModal<PassWDef_Form>(context, parent); }

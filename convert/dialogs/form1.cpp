@@ -88,9 +88,13 @@ Form1::Form1(ConverterContext& context, QWidget* parent)
     resize(available.width(), height);
     move(available.left(), available.top() + (available.height() - height) / 2);
 
-    ReadUnitFile(context_.Table(), stem_, context_.WorkFolder()); // a missing file is an empty table
+    fileRead_ = ReadUnitFile(context_.Table(), stem_, context_.WorkFolder());
     newUnitIndex_ = 0;
 }
+
+bool Form1::CanEdit() const { return fileRead_ || fileRead_.problem == UnitFileProblem::Missing; }
+
+std::string Form1::FileName() const { return stem_ + kUnitFileExtension; }
 
 int Form1::UnitCount() const { return std::clamp<int>(context_.Table().UnitCount, 0, kMaxUnits); }
 

@@ -21,8 +21,13 @@ class ConverterContext;
 class Form1 : public QDialog {
     Q_OBJECT
 public:
-    // Reads the data file of context.category.
+    // Reads the data file of context.category. A file it cannot read whole must not be
+    // edited (CanEdit), since the first save would write over what it did not show; a
+    // missing one starts empty, as a new custom file does.
     Form1(ConverterContext& context, QWidget* parent = nullptr);
+    bool CanEdit() const;
+    const UnitFileRead& FileRead() const { return fileRead_; }
+    std::string FileName() const;
 
     // Handlers of the buttons and the grid.
     void AddUnitClick();
@@ -57,6 +62,7 @@ private:
 
     ConverterContext& context_;
     std::string stem_;
+    UnitFileRead fileRead_;
     platform::FlexGrid* Grid1_ = nullptr;
     QPushButton* AddUnit_ = nullptr;
     QPushButton* EditUnit_ = nullptr;

@@ -2,6 +2,7 @@
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/calculator.h"
 #include "convert/dialogs/converter_context.h"
+#include "convert/dialogs/dialog_hooks.h"
 #include "convert/dialogs/form1.h"
 #include "convert/dialogs/unit_input_form.h"
 #include "platform/core/decimal_separator.h"
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace convert;
 
@@ -227,6 +229,53 @@ TEST_F(EditorTest, AFullTableIsRefused)
     form.AddUnitButton()->click();
     EXPECT_EQ(dialogs.messages.back().text, "The table is full: a data file holds at most 101 units. Delete a unit first.");
     EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+}
+
+// A file the editor cannot read whole is reported, not opened: Add and Cancel on the
+// empty grid it showed once wrote " 0 " over a whole file. The file stays byte for byte.
+TEST_F(EditorTest, AFileThatCannotBeReadWholeIsNotOpened)
+{
+    const std::string good = " 2 \r\n\"m\",\"\"\r\n 1 \r\n 1000 \r\n\"km\",\"\"\r\n .001 \r\n 1 \r\n 600 \r\n 600 \r\n";
+    const auto with = [&good](const char* from, const char* to) {
+        return std::string(good).replace(good.find(from), std::string_view(from).size(), to);
+    };
+    std::string units102 = " 102 \r\n";
+    for (int i = 1; i <= 102; ++i) {
+        units102 += "\"u" + std::to_string(i) + "\",\"\"\r\n";
+        for (int j = 1; j <= 102; ++j)
+            units102 += " 1\r\n";
+    }
+    struct Case { std::string bytes; const char* problem; };
+    const Case cases[] = {
+        {units102, "Line 1: 102 units, but a file holds at most 101"},
+        {"\xEF\xBB\xBF" + good, "It begins with a Unicode byte order mark"},
+        {with(" 1000 ", " 1000,5 "), "Line 4: \"1000,5\" is written with a decimal comma"},
+        {with(" 1000 ", " NaN "), "Line 4: \"NaN\" is not a valid number"},
+        {with(" 1000 ", " INF "), "Line 4: \"INF\" is not a valid number"},
+        {good.substr(0, good.size() - 7), "It ends early, entries are missing after line 8"},
+        {"", "It is empty"},
+        {" 2.x \r\n", "Line 1: \"2.x\" is no number of units (0 to 101)"},
+    };
+    for (const Case& c : cases) {
+        work.Write("Myunits.VAL", c.bytes);
+        dialogs.ExpectMessages();
+        OpenUnitDatabaseEditor(context, nullptr);
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_TRUE(dialogs.messages.back().text.startsWith(QStringLiteral("The unit data file Myunits.VAL cannot be read:\n")
+                                                            + QString::fromLatin1(c.problem)))
+            << dialogs.messages.back().text.toStdString();
+        EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+        EXPECT_EQ(work.Read("Myunits.VAL"), c.bytes);
+    }
+
+    // A FIFO in the file's place is refused at once instead of blocking for good.
+    std::filesystem::remove(work.Path() / "Myunits.VAL");
+    ASSERT_EQ(::mkfifo((work.Path() / "Myunits.VAL").c_str(), 0600), 0);
+    dialogs.ExpectMessages();
+    OpenUnitDatabaseEditor(context, nullptr);
+    EXPECT_TRUE(dialogs.messages.back().text.contains("It is not a regular file"));
+    EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+    EXPECT_TRUE(std::filesystem::is_fifo(work.Path() / "Myunits.VAL"));
 }
 
 TEST_F(EditorTest, UnitInputInsertsCharactersAndTakesTheCalculator)

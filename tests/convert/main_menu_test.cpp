@@ -169,7 +169,7 @@ TEST_F(MainMenuTest, RowsThatCannotBeResolvedAreReportedAndAddNothing)
     Choose(1, "Length", "km", "m");
     std::filesystem::remove(work.Path() / "Length.VAL");
     window->CalculateButton()->click();
-    EXPECT_EQ(dialogs.messages.back().text, "The unit data file Length.VAL is missing or cannot be read.");
+    EXPECT_EQ(dialogs.messages.back().text, "The unit data file Length.VAL is missing.");
     EXPECT_TRUE(window->ListEmpty());
     EXPECT_EQ(window->ValueOutLabel()->text(), "");
 }
@@ -310,7 +310,8 @@ TEST_F(MainMenuTest, DamagedFileIsReportedWhenItsCategoryIsChosen)
     window->TypeIn(1)->setCurrentIndex(0);
     window->TypeInClick(1);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Die Einheitendatei Length.VAL fehlt oder ist nicht lesbar.");
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("Die Einheitendatei Length.VAL kann nicht gelesen werden:\n"
+                                                          "Sie endet vorzeitig, nach Zeile 3 fehlen noch Einträge."));
     EXPECT_EQ(window->UnitIn(1)->count(), 0);
     EXPECT_EQ(work.Read("Length.VAL"), damaged);
 }

@@ -264,6 +264,8 @@ TEST(UnitFile, ProblemsAreSaidInEachLanguage)
 
     read.problem = UnitFileProblem::Missing;
     EXPECT_EQ(UnitFileMessage(Language::French, "Time.VAL", read).text, "Le fichier d'unit\xE9s Time.VAL est absent.");
+    EXPECT_TRUE(EditorRefusesMessage(Language::English, "Time.VAL", read).text.ends_with(
+        "Mensuro copies the shipped one at its next start."));
 }
 
 TEST(UnitFile, FileNamesMatchWithoutRegardToCase)
