@@ -133,6 +133,22 @@ MessageText EditorRefusesMessage(Language language, const std::string& fileName,
     return {Ansi(kErrorTitles, language), CannotRead(language, fileName, read) + "\n\n" + advice};
 }
 
+MessageText FileChangedMessage(Language language, const std::string& fileName)
+{
+    const std::string text = Ansi(
+        {"Die Datei %f wurde von einem anderen Programm geändert (vielleicht einem zweiten Mensuro), seit sie "
+         "hier gelesen wurde. Ihre Änderung wurde nicht gespeichert, damit jene nicht verloren geht. Mensuro "
+         "hat die Datei neu gelesen; bitte wiederholen Sie Ihre Änderung.",
+         "The file %f was changed by another program (perhaps a second Mensuro) since it was read here. Your "
+         "change was not saved, so that the other one is not lost. Mensuro has read the file again; please make "
+         "your change again.",
+         "Le fichier %f a été modifié par un autre programme (peut-être un second Mensuro) depuis sa lecture ici. "
+         "Votre modification n'a pas été enregistrée, afin que l'autre ne soit pas perdue. Mensuro a relu le "
+         "fichier ; veuillez refaire votre modification."},
+        language);
+    return {Ansi(kWarningTitles, language), Fill(text, "%f", fileName)};
+}
+
 MessageText SeedingMessage(Language language, const SeedResult& result, const std::filesystem::path& work)
 {
     const std::string text =

@@ -1,6 +1,7 @@
 #pragma once
 // Messages about the converter's files, per language, as ANSI text: what is wrong with
-// a unit data file, a standard file that could not be copied into the working folder.
+// a unit data file, a file another program changed meanwhile, a standard file that
+// could not be copied into the working folder.
 #include "convert/core/messages.h"
 #include "convert/core/unit_file_read.h"
 #include "convert/core/working_folder.h"
@@ -18,6 +19,9 @@ MessageText UnitFileMessage(Language language, const std::string& fileName, cons
 
 // The same when the editor would open the file, with why it does not and what to do.
 MessageText EditorRefusesMessage(Language language, const std::string& fileName, const UnitFileRead& read);
+
+// Another program wrote the file since it was read here; nothing was written.
+MessageText FileChangedMessage(Language language, const std::string& fileName);
 
 // A standard file that was not copied into the working folder `work`, with the cause.
 MessageText SeedingMessage(Language language, const SeedResult& result, const std::filesystem::path& work);

@@ -336,7 +336,9 @@ UnitFileRead ReadUnitFile(UnitTable& table, std::string& stem, const std::filesy
             read.problem = UnitFileProblem::Unreadable;
         return read;
     }
-    return ReadUnitText(table, *bytes);
+    read = ReadUnitText(table, *bytes);
+    read.snapshot = platform::FileSnapshot::Of(*bytes);
+    return read;
 }
 
 UnitFileRead ReadUnitText(UnitTable& table, std::string_view bytes)
@@ -357,6 +359,12 @@ UnitFileRead ReadUnitText(UnitTable& table, std::string_view bytes)
         table.ColumnWidths[i] = units->widths[i - 1];
     }
     return {};
+}
+
+platform::FileSnapshot UnitFileSnapshot(const std::string& stem, const std::filesystem::path& folder)
+{
+    const auto path = platform::FindFileNoCase(folder, stem + kUnitFileExtension);
+    return platform::FileSnapshot::FromRead(path ? platform::ReadFileBytes(*path) : std::nullopt);
 }
 
 } // namespace convert

@@ -3,6 +3,7 @@
 // and saying what stopped it: a file the editor could not read whole must never be
 // opened for editing, since its next save would write over what it did not show.
 #include "convert/core/unit_table.h"
+#include "platform/core/atomic_file.h"
 
 #include <filesystem>
 #include <string>
@@ -30,12 +31,13 @@ enum class UnitFileProblem {
 
 // The outcome of a read. `line` (from 1) is where the problem stands, and `text` the
 // item found there (or, for NameTooLong, the limit); for Truncated, `line` is the last
-// line the file has.
+// line the file has. `snapshot` is what the file held, for writing it back later.
 struct UnitFileRead {
     UnitFileProblem problem = UnitFileProblem::None;
     int line = 0;
     std::string text;
     std::error_code error;
+    platform::FileSnapshot snapshot = platform::FileSnapshot::Missing();
 
     explicit operator bool() const { return problem == UnitFileProblem::None; }
 };
@@ -47,5 +49,9 @@ struct UnitFileRead {
 UnitFileRead ReadUnitFile(UnitTable& table, std::string& stem, const std::filesystem::path& folder);
 // The same from the bytes of a file.
 UnitFileRead ReadUnitText(UnitTable& table, std::string_view bytes);
+
+// What "<stem>.VAL" in `folder` holds now, to replace it only if nobody changes it
+// meanwhile; Missing when there is no such file or it cannot be read.
+platform::FileSnapshot UnitFileSnapshot(const std::string& stem, const std::filesystem::path& folder);
 
 } // namespace convert

@@ -63,7 +63,7 @@ std::string UnitFileText(const UnitTable& table, const ColumnWidthList& widths)
 }
 
 std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
-                   const ColumnWidthList& widths)
+                              const ColumnWidthList& widths, platform::FileSnapshot& onDisk)
 {
     // Trimmed as ReadUnitFile trims, so that what is written can be read back.
     TrimRight(stem);
@@ -74,7 +74,11 @@ std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const st
             || CheckUnitName(table.LongNames[i]) != UnitNameProblem::None || table.LongNames[i].size() > kMaxLongNameLength)
             return std::make_error_code(std::errc::invalid_argument);
     const auto path = platform::ResolveFileNoCase(folder, stem + kUnitFileExtension);
-    return platform::ReplaceFileAtomically(path, UnitFileText(table, widths));
+    const std::string text = UnitFileText(table, widths);
+    const std::error_code error = platform::ReplaceFileIfUnchanged(path, onDisk, text);
+    if (!error)
+        onDisk = platform::FileSnapshot::Of(text);
+    return error;
 }
 
 UnitNameProblem CheckUnitName(std::string_view name)

@@ -16,6 +16,8 @@
 //
 // Readers take items separated by commas or line ends, quoted or not
 // (unit_file_read.h).
+#include "platform/core/atomic_file.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -50,11 +52,13 @@ struct UnitTable {
 };
 
 // Writes units 1..UnitCount with `widths` (index 1..N) as their column widths,
-// replacing "<stem>.VAL" (or a file whose name differs only in case) in one step: on
-// failure the old file stays as it was and the error says why; the caller shows
-// WriteErrorMessage.
+// replacing "<stem>.VAL" (or a file whose name differs only in case) in one step, but
+// only while it still holds what `onDisk` says it held when it was read: another
+// program's change since then gives FileError::ChangedOnDisk and nothing is written.
+// After a write `onDisk` describes the new contents. On failure the old file stays as
+// it was and the error says why; the caller shows WriteErrorMessage.
 std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
-                   const ColumnWidthList& widths);
+                              const ColumnWidthList& widths, platform::FileSnapshot& onDisk);
 
 // What a data file cannot hold in a name: its items are quoted without escapes and
 // end at a line break. (Longer names than kMaxUnitNameLength and kMaxLongNameLength

@@ -57,12 +57,14 @@ private:
     void ShowCell(int row, int col);
     void FitColumn(int col);
     void UpdateAddButton();
-    void Write();
+    void UpdateEditButtons();
+    bool Write();
+    void Reload();
     int UnitCount() const;
 
     ConverterContext& context_;
     std::string stem_;
-    UnitFileRead fileRead_;
+    UnitFileRead fileRead_; // its snapshot: what the file holds as far as this editor knows
     platform::FlexGrid* Grid1_ = nullptr;
     QPushButton* AddUnit_ = nullptr;
     QPushButton* EditUnit_ = nullptr;

@@ -1,9 +1,11 @@
 #include "convert/dialogs/password_forms.h"
 
 #include "convert/core/dialog_texts.h"
+#include "convert/core/file_messages.h"
 #include "convert/core/password.h"
 #include "convert/core/settings.h"
 #include "convert/dialogs/converter_context.h"
+#include "platform/core/file_errors.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
@@ -89,6 +91,7 @@ PassWDef_Form::PassWDef_Form(ConverterContext& context, QWidget* parent)
     connect(abort, &QPushButton::clicked, this, &QDialog::reject);
     context_.InstallHelpKey(this, 0);
     platform::CenterOnScreen(*this);
+    ReadSettings(context_.WorkFolder(), settingsOnDisk_);
 }
 
 QString PassWDef_Form::Prompt() const { return Label1_->text(); }
@@ -119,11 +122,16 @@ void PassWDef_Form::OKClick()
         again(DialogText::PasswordFirstPrompt);
         return;
     }
-    // Given empty twice, the protection goes.
+    // Given empty twice, the protection goes. Not over a password another copy has set
+    // since this one's access check: then nothing is written, and the user is told.
+    platform::FileSnapshot onDisk = settingsOnDisk_;
     SettingsRecord record = ReadSettings(context_.WorkFolder());
     record.Password = EncipheredPassword(ansi);
     record.Password.resize(kPasswordWidth, ' ');
-    if (const auto error = WriteSettings(record, context_.WorkFolder()))
+    const auto error = WriteSettings(record, context_.WorkFolder(), onDisk);
+    if (error == platform::FileError::ChangedOnDisk)
+        context_.ShowMessage(this, FileChangedMessage(context_.language, kSettingsFileName));
+    else if (error)
         context_.ShowWriteError(this, error);
     accept();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The database password: the entry dialog the access check shows, and the dialog that
 // defines (or, given empty twice, removes) the password.
+#include "platform/core/atomic_file.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -38,6 +40,7 @@ private:
     QLineEdit* PassWordField_ = nullptr;
     int entryRound_ = 0;
     QString firstEntry_;
+    platform::FileSnapshot settingsOnDisk_; // CONVERT.INI as the access check let the user in
 };
 
 } // namespace convert

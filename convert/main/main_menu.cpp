@@ -421,13 +421,17 @@ void MainMenu::LoadCustomMenu(const SettingsRecord& settings)
     }
 }
 
+// The language is written into the record as it is on disk now, so that nothing another
+// copy of the program wrote meanwhile is undone.
 void MainMenu::SetLanguage(int code)
 {
     context_.language = LanguageFromCode(code);
-    settings_ = ReadSettings(context_.WorkFolder());
-    settings_.Language = static_cast<std::int16_t>(context_.language);
-    if (const auto error = WriteSettings(settings_, context_.WorkFolder()))
+    const auto language = static_cast<std::int16_t>(context_.language);
+    if (const auto error = UpdateSettings(context_.WorkFolder(), [language](SettingsRecord& record) {
+            record.Language = language;
+        }))
         context_.ShowWriteError(this, error);
+    settings_ = ReadSettings(context_.WorkFolder());
     ApplyLanguage();
     FillTypeLists(settings_);
     ClearInputs();

@@ -182,7 +182,7 @@ TEST_F(EditorTest, ColumnsFitTheirWidestText)
     table.Factors[1][1] = table.Factors[2][2] = 1;
     table.Factors[1][2] = 3.93700787401575e-05;
     table.Factors[2][1] = 25400.0000000001;
-    ASSERT_FALSE(WriteUnitFile(table, "Myunits", work.Path(), ColumnWidthList{}));
+    work.Write("Myunits.VAL", UnitFileText(table, ColumnWidthList{}));
     Form1& form = Open();
     const platform::FlexGrid& grid = *form.Grid();
     const QFontMetrics metrics(grid.font());
@@ -223,7 +223,7 @@ TEST_F(EditorTest, AFullTableIsRefused)
             full.Factors[i][j] = 1;
         widths[i] = 600;
     }
-    ASSERT_FALSE(WriteUnitFile(full, "Myunits", work.Path(), widths));
+    work.Write("Myunits.VAL", UnitFileText(full, widths));
     Form1& form = Open();
     dialogs.ExpectMessages();
     form.AddUnitButton()->click();
@@ -276,6 +276,38 @@ TEST_F(EditorTest, AFileThatCannotBeReadWholeIsNotOpened)
     EXPECT_TRUE(dialogs.messages.back().text.contains("It is not a regular file"));
     EXPECT_TRUE(dialogs.modalTitles.isEmpty());
     EXPECT_TRUE(std::filesystem::is_fifo(work.Path() / "Myunits.VAL"));
+}
+
+// Two copies of the program edit one file: the second save does not undo the first;
+// its editor says so and shows the file as it is, and the next change keeps both.
+TEST_F(EditorTest, TwoCopiesEditingOneFileLoseNothing)
+{
+    ConverterContext otherCopy(work.Path(), work.Path());
+    otherCopy.language = Language::English;
+    otherCopy.category = "Myunits";
+    Form1& mine = Open();
+    Form1 theirs(otherCopy);
+    theirs.show();
+
+    Answer("a1");
+    mine.AddUnitButton()->click();
+    Answer("b1");
+    dialogs.ExpectMessages();
+    theirs.AddUnitButton()->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Warning");
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("The file Myunits.VAL was changed by another program"));
+    EXPECT_EQ(FileTable().UnitCount, 1);
+    EXPECT_EQ(FileTable().UnitNames[1], "a1");
+    EXPECT_EQ(theirs.Grid()->TextMatrix(1, 0), "1 a1 =");
+
+    Answer("b1");
+    dialogs.ExpectMessages(); // now a factor is asked for
+    theirs.AddUnitButton()->click();
+    const UnitTable file = FileTable();
+    ASSERT_EQ(file.UnitCount, 2);
+    EXPECT_EQ(file.UnitNames[1], "a1");
+    EXPECT_EQ(file.UnitNames[2], "b1");
 }
 
 TEST_F(EditorTest, UnitInputInsertsCharactersAndTakesTheCalculator)

@@ -198,7 +198,7 @@ TEST_F(MainMenuTest, LanguageSwitchStoresOnlyTheLanguage)
     record.Language = 0;
     record.Password = std::string("\x01\x02secret", 8) + std::string(12, ' ');
     record.CustomFiles[3] = "Myunits     ";
-    ASSERT_FALSE(WriteSettings(record, work.Path()));
+    work.Write("CONVERT.INI", SettingsBytes(record, {}));
     const std::string before = work.Read("CONVERT.INI");
     Start();
     Choose(1, QString::fromUtf8("Länge"), "km", "m");
@@ -275,7 +275,7 @@ TEST_F(MainMenuTest, CustomFileNamedLikeACategoryOpensItsOwnFile)
 {
     SettingsRecord record;
     record.CustomFiles[0] = "Masse       ";
-    ASSERT_FALSE(WriteSettings(record, work.Path()));
+    work.Write("CONVERT.INI", SettingsBytes(record, {}));
     work.Write("Masse.VAL", " 2 \r\n\"Ztr\",\"Zentner\"\r\n 1 \r\n 50 \r\n\"kg\",\"\"\r\n .02 \r\n 1 \r\n 600 \r\n 600 \r\n");
     Start();
     QComboBox* type = window->TypeIn(1);

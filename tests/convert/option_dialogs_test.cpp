@@ -41,14 +41,15 @@ protected:
         context.language = Language::English;
     }
 
+    // Added to the list as another copy of the program would do it.
     void ListInSettings(std::initializer_list<const char*> names)
     {
-        SettingsRecord record = ReadSettings(work.Path());
-        for (const char* name : names) {
-            AddCustomFile(record, name);
+        for (const char* name : names)
             work.Write(std::string(name) + ".VAL", " 1 \r\n\"u\",\"\"\r\n 1 \r\n 600 \r\n");
-        }
-        ASSERT_FALSE(WriteSettings(record, work.Path()));
+        ASSERT_FALSE(UpdateSettings(work.Path(), [names](SettingsRecord& record) {
+            for (const char* name : names)
+                AddCustomFile(record, name);
+        }));
     }
 
     std::vector<std::string> SlotsInSettings() const
@@ -231,6 +232,51 @@ TEST_F(OptionDialogsTest, RenamingChangesTheFileFirstAndTheListOnlyWhenThatWorke
     dialogs.AnswerInput(std::nullopt);
     form.EditNameButton()->click();
     EXPECT_EQ(SlotsInSettings(), Stems({"A", "Bee", "C"}));
+}
+
+// Another copy of the program changed the list after this dialog showed it: a removal
+// or a renaming is not written over it; the user is told and sees the list as it is.
+TEST_F(OptionDialogsTest, AListChangedByAnotherCopyIsReadAgainNotWrittenOver)
+{
+    ListInSettings({"A", "B"});
+    CustomNameForm& form = OpenCustomNames();
+    ListInSettings({"C"});
+
+    Select(form, 0);
+    dialogs.ExpectMessages();
+    form.DeleteNameButton()->click();
+    EXPECT_TRUE(LastMessage().startsWith("The file CONVERT.INI was changed by another program")) << LastMessage().toStdString();
+    EXPECT_EQ(dialogs.messages.back().title, "Warning");
+    EXPECT_EQ(SlotsInSettings(), Stems({"A", "B", "C"}));
+    EXPECT_EQ(Items(*form.List()), (QStringList{"A", "B", "C"}));
+
+    ListInSettings({"D"});
+    Select(form, 1);
+    dialogs.AnswerInput(QStringLiteral("Bee"));
+    dialogs.ExpectMessages();
+    form.EditNameButton()->click();
+    EXPECT_TRUE(std::filesystem::exists(work.Path() / "B.VAL")); // not renamed
+    EXPECT_EQ(SlotsInSettings(), Stems({"A", "B", "C", "D"}));
+
+    Select(form, 0); // read again, it works
+    form.DeleteNameButton()->click();
+    EXPECT_EQ(SlotsInSettings(), Stems({"B", "C", "D"}));
+}
+
+// A password set by another copy since this dialog let the user in is not replaced.
+TEST_F(OptionDialogsTest, APasswordSetMeanwhileByAnotherCopyStays)
+{
+    PassWDef_Form form(context);
+    ASSERT_FALSE(UpdateSettings(work.Path(), [](SettingsRecord& record) {
+        record.Password = EncipheredPassword("theirs") + std::string(14, ' ');
+    }));
+    dialogs.ExpectMessages();
+    for (int round = 0; round < 2; ++round) {
+        form.PassWordField()->setText(QStringLiteral("mine"));
+        form.OKClick();
+    }
+    EXPECT_TRUE(LastMessage().startsWith("The file CONVERT.INI was changed by another program"));
+    EXPECT_TRUE(PasswordMatches(ReadSettings(work.Path()), "theirs"));
 }
 
 TEST_F(OptionDialogsTest, PasswordDefinitionTakesLettersAndDigitsTwice)

@@ -1,4 +1,6 @@
+#include "convert/core/custom_files.h"
 #include "convert/core/settings.h"
+#include "platform/core/file_errors.h"
 #include "tests/support/replace_failures.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,9 +33,7 @@ TEST(Settings, MissingFileReadsAsZerosAndIsCreatedEmptyOnlyWhenAsked)
     ExpectFreshRecord(ReadSettings(folder.Path()));
 
     // The first language switch writes the whole record and keeps the zero password.
-    auto record = ReadSettings(folder.Path());
-    record.Language = 1;
-    ASSERT_FALSE(WriteSettings(record, folder.Path()));
+    ASSERT_FALSE(UpdateSettings(folder.Path(), [](SettingsRecord& record) { record.Language = 1; }));
     EXPECT_EQ(folder.Read("CONVERT.INI"), std::string("\x01\x00", 2) + std::string(20, '\0') + kBlankSlots);
 }
 
@@ -45,7 +45,8 @@ TEST(Settings, RecordLayoutRoundTrips)
     record.Password = "Xy7";
     record.CustomFiles[0] = "Myunits";
     record.CustomFiles[9] = "ABCDEFGHIJKLMNO"; // cut to 12
-    ASSERT_FALSE(WriteSettings(record, folder.Path()));
+    auto onDisk = platform::FileSnapshot::Missing();
+    ASSERT_FALSE(WriteSettings(record, folder.Path(), onDisk));
 
     const std::string bytes = folder.Read("CONVERT.INI");
     ASSERT_EQ(bytes.size(), kSettingsRecordSize);
@@ -67,11 +68,12 @@ TEST(Settings, RecordLayoutRoundTrips)
 TEST(Settings, LanguageIsSixteenBitLittleEndian)
 {
     testsupport::TempFolder folder;
+    auto onDisk = platform::FileSnapshot::Missing();
     struct Case { std::int16_t language; const char* bytes; };
     for (const Case c : {Case{1, "\x01\x00"}, Case{258, "\x02\x01"}, Case{-2, "\xFE\xFF"}}) {
         SettingsRecord record;
         record.Language = c.language;
-        ASSERT_FALSE(WriteSettings(record, folder.Path()));
+        ASSERT_FALSE(WriteSettings(record, folder.Path(), onDisk));
         EXPECT_EQ(folder.Read("CONVERT.INI").substr(0, 2), std::string(c.bytes, 2)) << c.language;
         EXPECT_EQ(ReadSettings(folder.Path()).Language, c.language);
     }
@@ -94,9 +96,10 @@ TEST(Settings, OddFilesAreReadAsFarAsTheyGo)
 
     // Written back under its own name; bytes after the record stay.
     folder.Write("convert.ini", bytes + "tail");
-    auto full = ReadSettings(folder.Path());
+    platform::FileSnapshot onDisk;
+    auto full = ReadSettings(folder.Path(), onDisk);
     full.Language = 2;
-    ASSERT_FALSE(WriteSettings(full, folder.Path()));
+    ASSERT_FALSE(WriteSettings(full, folder.Path(), onDisk));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     const std::string written = folder.Read("convert.ini");
     EXPECT_EQ(written.size(), kSettingsRecordSize + 4);
@@ -108,20 +111,48 @@ TEST(Settings, FailedWriteKeepsWhatWasThere)
 {
     testsupport::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "CONVERT.INI" / "inside");
-    ExpectFreshRecord(ReadSettings(folder.Path()));
-    EXPECT_TRUE(WriteSettings(SettingsRecord{}, folder.Path()));
+    platform::FileSnapshot onDisk;
+    ExpectFreshRecord(ReadSettings(folder.Path(), onDisk));
+    EXPECT_TRUE(WriteSettings(SettingsRecord{}, folder.Path(), onDisk));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "CONVERT.INI" / "inside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
     testsupport::TempFolder other;
     SettingsRecord english;
     english.Language = 1;
-    ASSERT_FALSE(WriteSettings(english, other.Path()));
+    auto otherOnDisk = platform::FileSnapshot::Missing();
+    ASSERT_FALSE(WriteSettings(english, other.Path(), otherOnDisk));
     const std::string before = other.Read("CONVERT.INI");
     for (const auto step : testsupport::kReplaceSteps) {
         testsupport::ScopedReplaceFailure failing(step);
-        EXPECT_TRUE(WriteSettings(SettingsRecord{}, other.Path()));
+        EXPECT_TRUE(WriteSettings(SettingsRecord{}, other.Path(), otherOnDisk));
         EXPECT_EQ(other.Read("CONVERT.INI"), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other.Path()), {}), 1);
     }
+}
+
+// Two copies of the program on one folder: a change made on what the user saw is
+// refused once the other copy has written; the language goes into the record as it is.
+TEST(Settings, NoWriteUndoesAnotherCopysChange)
+{
+    testsupport::TempFolder folder;
+    ASSERT_FALSE(EnsureSettingsFile(folder.Path()));
+    platform::FileSnapshot firstOnDisk, secondOnDisk;
+    SettingsRecord first = ReadSettings(folder.Path(), firstOnDisk);
+    SettingsRecord second = ReadSettings(folder.Path(), secondOnDisk);
+
+    AddCustomFile(first, "Flows");
+    ASSERT_FALSE(WriteSettings(first, folder.Path(), firstOnDisk));
+    AddCustomFile(second, "Heat");
+    EXPECT_EQ(WriteSettings(second, folder.Path(), secondOnDisk), platform::FileError::ChangedOnDisk);
+    ASSERT_FALSE(UpdateSettings(folder.Path(), [](SettingsRecord& record) { record.Language = 2; }));
+
+    const SettingsRecord now = ReadSettings(folder.Path());
+    EXPECT_EQ(now.Language, 2);
+    EXPECT_EQ(CustomFileStem(now, 0), "Flows");
+    EXPECT_EQ(CustomFileStem(now, 1), "");
+
+    // A second copy starting now leaves the file the first one wrote.
+    ASSERT_FALSE(EnsureSettingsFile(folder.Path()));
+    EXPECT_EQ(ReadSettings(folder.Path()).Language, 2);
 }

@@ -2,6 +2,7 @@
 #include "convert/core/file_messages.h"
 #include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
+#include "platform/core/file_errors.h"
 #include "platform/core/number_conversion.h"
 #include "platform/core/text_file.h"
 #include "tests/support/replace_failures.h"
@@ -45,6 +46,14 @@ std::string MakeUnitFile(int n)
     return text;
 }
 
+// Writes over whatever the file holds now, as a test's fixture.
+std::error_code WriteOver(const UnitTable& table, const std::string& stem, const std::filesystem::path& folder,
+                          const ColumnWidthList& widths)
+{
+    auto onDisk = UnitFileSnapshot(stem, folder);
+    return WriteUnitFile(table, stem, folder, widths, onDisk);
+}
+
 std::size_t EntryCount(const std::filesystem::path& folder)
 {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -74,7 +83,7 @@ TEST(UnitFile, ExampleFileReadsAndWritesBackByteForByte)
     EXPECT_EQ(table.Factors[2][2], 1);
 
     table.ColumnWidths.fill(0); // the writer takes the caller's widths, not the table's
-    ASSERT_FALSE(WriteUnitFile(table, "Copy", folder.Path(), Widths(600)));
+    ASSERT_FALSE(WriteOver(table, "Copy", folder.Path(), Widths(600)));
     EXPECT_EQ(folder.Read("Copy.VAL"), kExampleFile);
 }
 
@@ -105,7 +114,7 @@ TEST(UnitFile, NamesKeepCommasAndOuterBlanksAndFactorsTheirDigits)
     table.Factors[2] = {0, 3, 1};
 
     testsupport::TempFolder folder;
-    ASSERT_FALSE(WriteUnitFile(table, "Names", folder.Path(), Widths(700)));
+    ASSERT_FALSE(WriteOver(table, "Names", folder.Path(), Widths(700)));
     const auto lines = platform::SplitLines(folder.Read("Names.VAL"));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "\"a,b\",\"  blanks around  \"");
@@ -128,7 +137,7 @@ TEST(UnitFile, EmptyTableIsTheCountLineAlone)
     testsupport::TempFolder folder;
     UnitTable table;
     table.UnitNames[1] = "left over"; // beyond UnitCount: not written
-    ASSERT_FALSE(WriteUnitFile(table, "Empty", folder.Path(), Widths(600)));
+    ASSERT_FALSE(WriteOver(table, "Empty", folder.Path(), Widths(600)));
     EXPECT_EQ(folder.Read("Empty.VAL"), " 0 \r\n");
 
     table.UnitCount = 5;
@@ -268,6 +277,30 @@ TEST(UnitFile, ProblemsAreSaidInEachLanguage)
         "Mensuro copies the shipped one at its next start."));
 }
 
+// Two copies of the program read the same file; the second to save must not undo the
+// first's change.
+TEST(UnitFile, AWriteOverAnotherProgramsChangeIsRefused)
+{
+    testsupport::TempFolder folder;
+    folder.Write("Metric.VAL", kExampleFile);
+    UnitTable first, second;
+    std::string stem = "Metric";
+    const auto firstRead = ReadUnitFile(first, stem, folder.Path());
+    const auto secondRead = ReadUnitFile(second, stem, folder.Path());
+    auto firstOnDisk = firstRead.snapshot, secondOnDisk = secondRead.snapshot;
+
+    first.UnitNames[1] = first.ColumnNames[1] = "metre";
+    ASSERT_FALSE(WriteUnitFile(first, stem, folder.Path(), Widths(600), firstOnDisk));
+    second.UnitNames[2] = second.ColumnNames[2] = "decimetre";
+    EXPECT_EQ(WriteUnitFile(second, stem, folder.Path(), Widths(600), secondOnDisk), platform::FileError::ChangedOnDisk);
+    EXPECT_EQ(folder.Read("Metric.VAL"), UnitFileText(first, Widths(600)));
+
+    // The first goes on saving: each write knows what it left.
+    first.Factors[1][2] = 10.5;
+    EXPECT_FALSE(WriteUnitFile(first, stem, folder.Path(), Widths(600), firstOnDisk));
+    EXPECT_EQ(folder.Read("Metric.VAL"), UnitFileText(first, Widths(600)));
+}
+
 TEST(UnitFile, FileNamesMatchWithoutRegardToCase)
 {
     testsupport::TempFolder folder;
@@ -280,7 +313,7 @@ TEST(UnitFile, FileNamesMatchWithoutRegardToCase)
     EXPECT_EQ(table.UnitCount, 3);
 
     table.UnitCount = 1;
-    ASSERT_FALSE(WriteUnitFile(table, "Length", folder.Path(), Widths(600)));
+    ASSERT_FALSE(WriteOver(table, "Length", folder.Path(), Widths(600)));
     EXPECT_EQ(EntryCount(folder.Path()), 1u); // replaced, not duplicated
     EXPECT_EQ(folder.Read("LENGTH.val"), " 1 \r\n\"m\",\"metre\"\r\n 1\r\n 600 \r\n");
 }
@@ -295,16 +328,16 @@ TEST(UnitFile, FailedWriteKeepsWhatWasThere)
 
     // A folder in the file's place cannot be replaced by a file.
     std::filesystem::create_directories(folder.Path() / "busy.val" / "inside");
-    EXPECT_TRUE(WriteUnitFile(table, "Busy", folder.Path(), Widths(600)));
+    EXPECT_TRUE(WriteOver(table, "Busy", folder.Path(), Widths(600)));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "busy.val" / "inside"));
     EXPECT_EQ(EntryCount(folder.Path()), 2u); // no temporary file left behind
 
-    EXPECT_TRUE(WriteUnitFile(table, "Metric", folder.Path() / "missing", Widths(600)));
+    EXPECT_TRUE(WriteOver(table, "Metric", folder.Path() / "missing", Widths(600)));
     EXPECT_EQ(folder.Read("Metric.VAL"), kExampleFile);
 
     for (const auto step : testsupport::kReplaceSteps) {
         testsupport::ScopedReplaceFailure failing(step);
-        EXPECT_TRUE(WriteUnitFile(table, "Metric", folder.Path(), Widths(600)));
+        EXPECT_TRUE(WriteOver(table, "Metric", folder.Path(), Widths(600)));
         EXPECT_EQ(folder.Read("Metric.VAL"), kExampleFile);
         EXPECT_EQ(EntryCount(folder.Path()), 2u);
     }
@@ -317,13 +350,13 @@ TEST(UnitFile, FailedWriteKeepsWhatWasThere)
         UnitTable named = table;
         named.UnitNames[2] = named.ColumnNames[2] = names.shortName;
         named.LongNames[2] = names.longName;
-        EXPECT_EQ(WriteUnitFile(named, "Metric", folder.Path(), Widths(600)), std::errc::invalid_argument);
+        EXPECT_EQ(WriteOver(named, "Metric", folder.Path(), Widths(600)), std::errc::invalid_argument);
         EXPECT_EQ(folder.Read("Metric.VAL"), kExampleFile);
     }
     UnitTable longest = table;
     longest.UnitNames[2] = longest.ColumnNames[2] = std::string(kMaxUnitNameLength, 'm');
     longest.LongNames[2] = std::string(kMaxLongNameLength, 'm');
-    ASSERT_FALSE(WriteUnitFile(longest, "Longest", folder.Path(), Widths(600)));
+    ASSERT_FALSE(WriteOver(longest, "Longest", folder.Path(), Widths(600)));
     stem = "Longest";
     EXPECT_TRUE(ReadUnitFile(longest, stem, folder.Path()));
 }
@@ -337,7 +370,7 @@ TEST(UnitFile, StandardFilesReadAndWriteBackByteForByte)
         UnitTable table;
         ASSERT_TRUE(ReadUnitFile(table, stem, CONVERT_DATA_DIR)) << name;
         EXPECT_GT(table.UnitCount, 0) << name;
-        ASSERT_FALSE(WriteUnitFile(table, stem, folder.Path(), table.ColumnWidths));
+        ASSERT_FALSE(WriteOver(table, stem, folder.Path(), table.ColumnWidths));
         const auto original = platform::ReadFileBytes(std::filesystem::path(CONVERT_DATA_DIR) / (stem + ".VAL"));
         ASSERT_TRUE(original) << name;
         EXPECT_EQ(folder.Read(stem + ".VAL"), *original) << name;
