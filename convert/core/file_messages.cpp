@@ -13,6 +13,7 @@ using Texts = std::array<const char*, 3>;
 
 constexpr Texts kErrorTitles = {"Fehler", "Error", "Erreur"};
 constexpr Texts kWarningTitles = {"Warnung", "Warning", "Avis"};
+constexpr Texts kQuestionTitles = {"Frage", "Question", "Question"};
 constexpr std::size_t kShownItemLength = 24; // characters of an offending item
 
 std::string Ansi(const Texts& texts, Language language)
@@ -170,6 +171,52 @@ MessageText SeedingMessage(Language language, const SeedResult& result, const st
                                  : result.fileName;
     std::string filled = Fill(Fill(text, "%f", file), "%d", platform::Utf8ToAnsi(work.string()));
     return {Ansi(kWarningTitles, language), Fill(filled, "%r", Reason(result.error, language)) + "\n\n" + later};
+}
+
+MessageText SettingsDamageQuestion(Language language, const SettingsDamage& damage)
+{
+    std::string text = Ansi({"Die Einstellungsdatei CONVERT.INI ist beschädigt:", "The settings file CONVERT.INI is damaged:",
+                             "Le fichier de configuration CONVERT.INI est endommagé :"},
+                            language);
+    if (damage.password)
+        text += "\n\x96 " + Ansi({"Das Passwortfeld enthält Zeichen, die kein Passwort ergibt; kein Passwort würde passen.",
+                                  "The password field holds characters no password gives, so no password would fit.",
+                                  "Le champ du mot de passe contient des caractères qu'aucun mot de passe ne donne ; "
+                                  "aucun mot de passe ne conviendrait."},
+                                 language);
+    for (const SettingsDamage::Slot& slot : damage.entries)
+        text += "\n\x96 " + Fill(Fill(Ansi({"Der Benutzerdatei-Eintrag %n „%t“ ist kein gültiger Dateiname und wird übergangen.",
+                                            "Custom file entry %n \"%t\" is no valid file name and is skipped.",
+                                            "L'entrée de fichier utilisateur %n « %t » n'est pas un nom de fichier "
+                                            "valide et est ignorée."},
+                                           language),
+                                      "%n", std::to_string(slot.slot + 1)),
+                                 "%t", Shown(slot.text));
+    text += "\n\n" + Ansi({"Soll die Datei jetzt repariert werden? Die lesbaren Benutzerdateien und die Sprache "
+                           "bleiben erhalten; unbrauchbare Einträge und ein unbrauchbares Passwort werden entfernt. "
+                           "Ein neues Passwort legen Sie unter Optionen fest.",
+                           "Repair the file now? The readable custom files and the language are kept; unusable "
+                           "entries and an unusable password are removed. A new password can be set under Options.",
+                           "Réparer le fichier maintenant ? Les fichiers utilisateur lisibles et la langue sont "
+                           "conservés ; les entrées et le mot de passe inutilisables sont supprimés. Un nouveau mot de "
+                           "passe se définit sous Options."},
+                          language);
+    return {Ansi(kQuestionTitles, language), text};
+}
+
+MessageText DamagedPasswordQuestion(Language language)
+{
+    return {Ansi(kQuestionTitles, language),
+            Ansi({"Das Passwortfeld der Einstellungsdatei CONVERT.INI ist beschädigt: kein Passwort würde passen. "
+                  "Den Passwortschutz entfernen, um fortzufahren? Benutzerdateien und Sprache bleiben erhalten; "
+                  "ein neues Passwort legen Sie danach unter Optionen fest.",
+                  "The password field of the settings file CONVERT.INI is damaged: no password would fit. Remove "
+                  "the password protection to go on? Custom files and language are kept; a new password can then "
+                  "be set under Options.",
+                  "Le champ du mot de passe du fichier de configuration CONVERT.INI est endommagé : aucun mot de "
+                  "passe ne conviendrait. Supprimer la protection par mot de passe pour continuer ? Les fichiers "
+                  "utilisateur et la langue sont conservés ; un nouveau mot de passe se définit ensuite sous Options."},
+                 language)};
 }
 
 } // namespace convert

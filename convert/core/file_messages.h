@@ -1,8 +1,9 @@
 #pragma once
 // Messages about the converter's files, per language, as ANSI text: what is wrong with
 // a unit data file, a file another program changed meanwhile, a standard file that
-// could not be copied into the working folder.
+// could not be copied into the working folder, a damaged CONVERT.INI.
 #include "convert/core/messages.h"
+#include "convert/core/settings_check.h"
 #include "convert/core/unit_file_read.h"
 #include "convert/core/working_folder.h"
 
@@ -25,5 +26,11 @@ MessageText FileChangedMessage(Language language, const std::string& fileName);
 
 // A standard file that was not copied into the working folder `work`, with the cause.
 MessageText SeedingMessage(Language language, const SeedResult& result, const std::filesystem::path& work);
+
+// CONVERT.INI is damaged: what is wrong, and whether to repair it (Yes, No).
+MessageText SettingsDamageQuestion(Language language, const SettingsDamage& damage);
+
+// The password field is damaged: whether to remove the protection to go on (Yes, No).
+MessageText DamagedPasswordQuestion(Language language);
 
 } // namespace convert

@@ -1,5 +1,6 @@
 #include "convert/core/settings.h"
 
+#include "convert/core/file_names.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_errors.h"
 #include "platform/core/file_lookup.h"
@@ -108,9 +109,17 @@ std::string SettingsBytes(const SettingsRecord& record, std::string bytes)
     return bytes;
 }
 
+std::string StoredCustomFileStem(const SettingsRecord& record, std::size_t slot)
+{
+    return std::string(platform::Trim(record.CustomFiles.at(slot), std::string_view(" \0", 2)));
+}
+
 std::string CustomFileStem(const SettingsRecord& record, std::size_t slot)
 {
-    return std::string(platform::Trim(record.CustomFiles.at(slot)));
+    std::string stem = StoredCustomFileStem(record, slot);
+    if (!IsUsableCustomStem(stem))
+        stem.clear();
+    return stem;
 }
 
 } // namespace convert

@@ -60,7 +60,11 @@ std::error_code UpdateSettings(const std::filesystem::path& folder, const std::f
 SettingsRecord SettingsFromBytes(std::string bytes);
 std::string SettingsBytes(const SettingsRecord& record, std::string bytes);
 
-// The stem in slot `slot` without its surrounding blanks; empty for a free slot.
+// The stem in slot `slot` without its surrounding blanks and zero bytes; empty for a
+// free slot and for one that is no usable file name (IsUsableCustomStem), so that a
+// hand-edited "../out" never makes the program write outside its folder.
 std::string CustomFileStem(const SettingsRecord& record, std::size_t slot);
+// The slot's text as stored, without its surrounding blanks and zero bytes.
+std::string StoredCustomFileStem(const SettingsRecord& record, std::size_t slot);
 
 } // namespace convert

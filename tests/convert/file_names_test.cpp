@@ -27,6 +27,8 @@ TEST(CheckDosName, FirstRuleThatAppliesDecides)
         {"A+B=C", 1},
         {"A;B", 1},
         {"A,B", 1},
+        {"A\tB", 1},        // no control characters
+        {"A\x7F", 1},
         {"C:X", 1},          // a ":" at position 2, the first of ":", "\" and "."
         {"AB:C", 1},         // a ":" from position 3 on
         {"A.B:C", 1},
@@ -36,8 +38,10 @@ TEST(CheckDosName, FirstRuleThatAppliesDecides)
         {"A.B\\C", 2},       // the period comes first
         {"ABCDEFG.", 2},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(CheckDosName(c.stem), c.result) << c.stem;
+        EXPECT_EQ(IsUsableCustomStem(c.stem), c.result == 0 && *c.stem) << c.stem;
+    }
 }
 
 TEST(Categories, StandardStemsAreReservedInAnyCase)

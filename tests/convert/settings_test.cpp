@@ -1,9 +1,12 @@
 #include "convert/core/custom_files.h"
+#include "convert/core/password.h"
 #include "convert/core/settings.h"
+#include "convert/core/settings_check.h"
 #include "platform/core/file_errors.h"
 #include "tests/support/replace_failures.h"
 #include "tests/support/temp_folder.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace convert;
@@ -63,6 +66,8 @@ TEST(Settings, RecordLayoutRoundTrips)
     EXPECT_EQ(back.CustomFiles[9], "ABCDEFGHIJKL");
     EXPECT_EQ(CustomFileStem(back, 0), "Myunits");
     EXPECT_EQ(CustomFileStem(back, 1), "");
+    EXPECT_EQ(CustomFileStem(back, 9), ""); // twelve characters make no usable name
+    EXPECT_EQ(StoredCustomFileStem(back, 9), "ABCDEFGHIJKL");
 }
 
 TEST(Settings, LanguageIsSixteenBitLittleEndian)
@@ -92,6 +97,7 @@ TEST(Settings, OddFilesAreReadAsFarAsTheyGo)
     const auto record = ReadSettings(folder.Path());
     EXPECT_EQ(record.Language, 1);
     EXPECT_EQ(record.CustomFiles[0], std::string("Abc") + std::string(9, '\0'));
+    EXPECT_EQ(CustomFileStem(record, 0), "Abc"); // zero bytes pad like blanks
     EXPECT_EQ(record.CustomFiles[1], std::string(12, ' '));
 
     // Written back under its own name; bytes after the record stay.
@@ -155,4 +161,66 @@ TEST(Settings, NoWriteUndoesAnotherCopysChange)
     // A second copy starting now leaves the file the first one wrote.
     ASSERT_FALSE(EnsureSettingsFile(folder.Path()));
     EXPECT_EQ(ReadSettings(folder.Path()).Language, 2);
+}
+
+// The field holds the password enciphered in small letters, padded with blanks. Bytes
+// no allowed password gives mean a damaged file, which no entry would open.
+TEST(Settings, ADamagedPasswordFieldIsToldFromAPassword)
+{
+    const auto state = [](const std::string& field) {
+        SettingsRecord record;
+        record.Password = field;
+        return StoredPasswordState(record);
+    };
+    const std::string allowed = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (const char c : allowed) // every allowed character at every position
+        EXPECT_EQ(state(EncipheredPassword(std::string(kPasswordWidth, c))), StoredPassword::Set) << c;
+    EXPECT_EQ(state(EncipheredPassword("Sesame1") + std::string(13, ' ')), StoredPassword::Set);
+    EXPECT_EQ(state(std::string(kPasswordWidth, ' ')), StoredPassword::None);
+    EXPECT_EQ(state(std::string(kPasswordWidth, '\0')), StoredPassword::None);
+    // A one-character field: a password only when some allowed character enciphers to it.
+    for (int code = 1; code < 256; ++code) {
+        const char stored = static_cast<char>(code);
+        bool enciphered = false;
+        for (const char c : allowed)
+            enciphered = enciphered || EncipheredPassword(std::string(1, c))[0] == stored;
+        if (stored != ' ') {
+            EXPECT_EQ(state(stored + std::string(kPasswordWidth - 1, ' ')),
+                      enciphered ? StoredPassword::Set : StoredPassword::Damaged)
+                << code;
+        }
+    }
+    EXPECT_EQ(state(EncipheredPassword("abc") + std::string(17, '\0')), StoredPassword::Damaged); // zeros are no padding
+    EXPECT_EQ(state(" " + EncipheredPassword("abc") + std::string(16, ' ')), StoredPassword::Damaged);
+}
+
+// A garbage record: the readable entries and the language are kept, the entries that
+// would name files outside the folder are skipped, the unusable password goes.
+TEST(Settings, DamageIsFoundAndTakenOutKeepingWhatIsReadable)
+{
+    std::string bytes(kSettingsRecordSize, '\0');
+    bytes[0] = 1;
+    bytes.replace(2, 20, "\x01\x02garbage\xFF\xFE!!!!!!!!!");
+    const char* slots[] = {"Flows", "../out", "/tmp/zq", "Heat", "a\tb", "..", "C:X"};
+    for (std::size_t slot = 0; slot < std::size(slots); ++slot)
+        bytes.replace(22 + slot * kCustomFileWidth, std::strlen(slots[slot]), slots[slot]);
+    const SettingsRecord record = SettingsFromBytes(bytes);
+
+    for (std::size_t slot = 0; slot < std::size(slots); ++slot)
+        EXPECT_EQ(CustomFileStem(record, slot), slot == 0 || slot == 3 ? slots[slot] : "") << slots[slot];
+    const SettingsDamage damage = FindSettingsDamage(record);
+    EXPECT_TRUE(damage.password);
+    ASSERT_EQ(damage.entries.size(), 5u);
+    EXPECT_EQ(damage.entries[0].slot, 1u);
+    EXPECT_EQ(damage.entries[0].text, "../out");
+    EXPECT_EQ(damage.entries[1].text, "/tmp/zq");
+
+    const SettingsRecord repaired = WithoutDamage(record);
+    EXPECT_EQ(repaired.Language, 1);
+    EXPECT_EQ(StoredPasswordState(repaired), StoredPassword::None);
+    EXPECT_EQ(CustomFileStem(repaired, 0), "Flows");
+    EXPECT_EQ(CustomFileStem(repaired, 1), "Heat");
+    EXPECT_EQ(StoredCustomFileStem(repaired, 2), "");
+    EXPECT_FALSE(FindSettingsDamage(repaired).Any());
+    EXPECT_FALSE(FindSettingsDamage(SettingsRecord{}).Any());
 }
