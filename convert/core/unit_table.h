@@ -62,7 +62,7 @@ std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const st
 
 // What a data file cannot hold in a name: its items are quoted without escapes and
 // end at a line break. (Longer names than kMaxUnitNameLength and kMaxLongNameLength
-// are refused as well.)
+// are refused as well; the input fields do not take them.)
 enum class UnitNameProblem { None, Quote, LineBreak };
 UnitNameProblem CheckUnitName(std::string_view name);
 

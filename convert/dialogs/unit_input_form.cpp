@@ -70,6 +70,10 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     connect(Text1_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
     connect(LongNameBox_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
 
+    // Names no longer than the file takes back; typing stops at the limit.
+    if (!factor)
+        Text1_->setMaxLength(static_cast<int>(kMaxUnitNameLength));
+    LongNameBox_->setMaxLength(static_cast<int>(kMaxLongNameLength));
     if (factor) {
         QPushButton* calculator = button(text(DialogText::InputCalculator), TwipsRect(2040, 1320, 1575, 375));
         QPushButton* clipboard = button(text(DialogText::InputFromClipboard), TwipsRect(1440, 2040, 2175, 375));

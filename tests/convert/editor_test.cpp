@@ -310,6 +310,20 @@ TEST_F(EditorTest, TwoCopiesEditingOneFileLoseNothing)
     EXPECT_EQ(file.UnitNames[2], "b1");
 }
 
+// Names stop where the file would refuse them when it is read again.
+TEST_F(EditorTest, NamesStopAtTheLengthTheFileTakes)
+{
+    UnitInputForm input(context, UnitInputJob::EditFromRow, 0, {});
+    input.show();
+    QTest::keyClicks(input.TextBox(), QString(40, QLatin1Char('n')));
+    QTest::keyClicks(input.LongNameBox(), QString(90, QLatin1Char('l')));
+    EXPECT_EQ(input.Text1().size(), static_cast<int>(kMaxUnitNameLength));
+    EXPECT_EQ(input.LongNameBox()->text().size(), static_cast<int>(kMaxLongNameLength));
+    UnitInputForm factor(context, UnitInputJob::Factor, 0, {});
+    QTest::keyClicks(factor.TextBox(), QString(40, QLatin1Char('1')));
+    EXPECT_EQ(factor.Text1().size(), 40);
+}
+
 TEST_F(EditorTest, UnitInputInsertsCharactersAndTakesTheCalculator)
 {
     UnitInputForm input(context, UnitInputJob::NewUnit, 0, {});
