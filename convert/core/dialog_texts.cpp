@@ -123,6 +123,10 @@ constexpr std::array<MessageTexts, static_cast<std::size_t>(DialogMessage::Count
       "The two entries do not match. Please re-enter your password.",
       "Les deux entrées ne sont pas identiques. S'il vous plaît, entrez votre mot de passe de nouveau."}},
     {{"Fehler!", "Error!", "Erreur!"}, {"Falsches Passwort!", "Wrong password!", "Mot de passe mauvais!"}},
+    {{"Fehler!", "Error!", "Erreur!"},
+     {"Ein Passwort hat höchstens 20 Zeichen. Bitte kürzen Sie es.",
+      "A password has at most 20 characters. Please shorten it.",
+      "Un mot de passe a au plus 20 caractères. Veuillez le raccourcir."}},
 }};
 
 std::size_t Index(Language language) { return static_cast<std::size_t>(language); }

@@ -82,8 +82,17 @@ PassWDef_Form::PassWDef_Form(ConverterContext& context, QWidget* parent)
     Label1_->setGeometry(TwipsRect(120, 120, 2895, 855));
     PassWordField_ = new QLineEdit(this);
     PassWordField_->setEchoMode(QLineEdit::Password);
-    PassWordField_->setMaxLength(static_cast<int>(kPasswordWidth));
     PassWordField_->setGeometry(TwipsRect(3240, 120, 2415, 285));
+    // "7/20" at the field's right end, red beyond the limit.
+    Length_ = new QLabel(PassWordField_);
+    Length_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Length_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Length_->setForegroundRole(QPalette::WindowText); // not the field's Text
+    const int lengthWidth = Length_->fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 6;
+    Length_->setGeometry(PassWordField_->width() - lengthWidth - 2, 0, lengthWidth, PassWordField_->height());
+    PassWordField_->setTextMargins(0, 0, lengthWidth, 0);
+    connect(PassWordField_, &QLineEdit::textChanged, this, [this] { ShowLength(); });
+    ShowLength();
     QPushButton* ok = Button(this, text(DialogText::PasswordOK), TwipsRect(3240, 600, 1095, 375));
     QPushButton* abort = Button(this, text(DialogText::PasswordCancel), TwipsRect(4560, 600, 1095, 375));
     ok->setDefault(true); // Enter anywhere presses OK once
@@ -95,6 +104,17 @@ PassWDef_Form::PassWDef_Form(ConverterContext& context, QWidget* parent)
 }
 
 QString PassWDef_Form::Prompt() const { return Label1_->text(); }
+
+QString PassWDef_Form::LengthShown() const { return Length_->text(); }
+
+void PassWDef_Form::ShowLength()
+{
+    const int length = static_cast<int>(PassWordField_->text().size());
+    Length_->setText(QStringLiteral("%1/%2").arg(length).arg(kPasswordWidth));
+    QPalette palette = Length_->palette();
+    palette.setColor(QPalette::WindowText, length > static_cast<int>(kPasswordWidth) ? Qt::red : Qt::darkGray);
+    Length_->setPalette(palette);
+}
 
 void PassWDef_Form::OKClick()
 {
@@ -108,6 +128,11 @@ void PassWDef_Form::OKClick()
     if (FirstForbiddenCharacter(ansi) != std::string::npos || ansi.size() != static_cast<std::size_t>(entry.size())) {
         context_.ShowMessage(this, Message(DialogMessage::PasswordCharacters, context_.language));
         PassWordField_->setFocus(); // the entry stays for correcting
+        return;
+    }
+    if (ansi.size() > kPasswordWidth) {
+        context_.ShowMessage(this, Message(DialogMessage::PasswordTooLong, context_.language));
+        PassWordField_->setFocus();
         return;
     }
     if (entryRound_ == 0) {

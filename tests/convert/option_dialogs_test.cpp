@@ -13,6 +13,7 @@
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/scripted_dialogs.h"
+#include "platform/gui/text.h"
 #include "tests/convert/main_window_support.h"
 #include "tests/support/qt_gtest.h"
 #include "tests/support/temp_folder.h"
@@ -261,6 +262,33 @@ TEST_F(OptionDialogsTest, AListChangedByAnotherCopyIsReadAgainNotWrittenOver)
     Select(form, 0); // read again, it works
     form.DeleteNameButton()->click();
     EXPECT_EQ(SlotsInSettings(), Stems({"B", "C", "D"}));
+}
+
+// The field takes no more than it can store silently: it counts as the user types, and
+// a longer entry is refused, so the password kept is the one typed.
+TEST_F(OptionDialogsTest, PasswordLongerThanTwentyIsRefusedNotCut)
+{
+    PassWDef_Form form(context);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const QString tooLong = QStringLiteral("abcdefghijklmnopqrstuvwxy");
+    QTest::keyClicks(form.PassWordField(), tooLong);
+    EXPECT_EQ(form.LengthShown(), "25/20");
+    dialogs.ExpectMessages();
+    QTest::keyClick(form.PassWordField(), Qt::Key_Return);
+    EXPECT_EQ(LastMessage(), "A password has at most 20 characters. Please shorten it.");
+    EXPECT_EQ(form.PassWordField()->text(), tooLong); // kept for shortening
+    EXPECT_EQ(form.Prompt(), "Please enter your password (letters and numbers only, please):");
+
+    QTest::keyClick(form.PassWordField(), Qt::Key_End);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(form.PassWordField(), Qt::Key_Backspace);
+    EXPECT_EQ(form.LengthShown(), "20/20");
+    QTest::keyClick(form.PassWordField(), Qt::Key_Return);
+    QTest::keyClicks(form.PassWordField(), tooLong.left(20));
+    QTest::keyClick(form.PassWordField(), Qt::Key_Return);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(PasswordMatches(ReadSettings(work.Path()), platform::ToAnsi(tooLong.left(20))));
 }
 
 // A password set by another copy since this dialog let the user in is not replaced.
