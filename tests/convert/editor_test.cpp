@@ -310,6 +310,28 @@ TEST_F(EditorTest, TwoCopiesEditingOneFileLoseNothing)
     EXPECT_EQ(file.UnitNames[2], "b1");
 }
 
+// 4.9E-324 is a double, but its reciprocal is not: stored, it would empty its row and
+// column. Such factors are refused where they are typed.
+TEST_F(EditorTest, FactorsWhoseReciprocalIsNoNumberAreRefused)
+{
+    for (const char* text : {"4.9E-324", "4,9E-324", "1E-310", "1E400", "-1E309"}) {
+        UnitInputForm input(context, UnitInputJob::Factor, 0, QString::fromLatin1(text));
+        input.show();
+        dialogs.ExpectMessages();
+        QTest::keyClick(input.TextBox(), Qt::Key_Return);
+        ASSERT_FALSE(dialogs.messages.empty()) << text;
+        EXPECT_TRUE(dialogs.messages.back().text.startsWith("This factor is too large or too small")) << text;
+        EXPECT_NE(input.result(), QDialog::Accepted) << text;
+        dialogs.messages.clear();
+    }
+    for (const char* text : {"1E-300", "2,54", "abc"}) {
+        UnitInputForm input(context, UnitInputJob::Factor, 0, QString::fromLatin1(text));
+        input.show();
+        QTest::keyClick(input.TextBox(), Qt::Key_Return);
+        EXPECT_EQ(input.result(), QDialog::Accepted) << text;
+    }
+}
+
 // Names stop where the file would refuse them when it is read again.
 TEST_F(EditorTest, NamesStopAtTheLengthTheFileTakes)
 {
