@@ -1,8 +1,10 @@
 #include "convert/core/working_folder.h"
 
 #include "convert/core/categories.h"
+#include "convert/core/file_names.h"
 #include "convert/core/settings.h"
 #include "convert/core/unit_table.h"
+#include "platform/core/ascii_case.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/data_folders.h"
 #include "platform/core/file_errors.h"
@@ -10,6 +12,14 @@
 #include "platform/core/text_file.h"
 
 namespace convert {
+namespace {
+
+bool IsOurFile(std::string_view name)
+{
+    return HasUnitFileExtension(name) || platform::EqualIgnoringAsciiCase(name, kSettingsFileName);
+}
+
+} // namespace
 
 std::filesystem::path WorkingFolder(const std::vector<std::string>& arguments)
 {
@@ -26,6 +36,7 @@ SeedResult PrepareWorkingFolder(const std::filesystem::path& work, const std::fi
         result.failure = SeedResult::Failure::CreateFolder;
         return result;
     }
+    platform::RemoveStaleTemporaries(work, IsOurFile);
     for (const StandardCategory& category : kStandardCategories) {
         result.fileName = std::string(category.stem) + kUnitFileExtension;
         if (platform::FindFileNoCase(work, result.fileName))

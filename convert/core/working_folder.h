@@ -25,8 +25,9 @@ struct SeedResult {
     std::filesystem::path shippedFile; // where it was read from
 };
 
-// Creates `work` and copies each standard "<stem>.VAL" of `shipped` that `work` lacks.
-// Stops at the first file that fails and names it.
+// Creates `work`, removes what replacements killed midway left of its files
+// ("Length.VAL.a1B2c3", "CONVERT.INI.Zz9Yy8") and copies each standard "<stem>.VAL" of
+// `shipped` that `work` lacks. Stops at the first file that fails and names it.
 SeedResult PrepareWorkingFolder(const std::filesystem::path& work, const std::filesystem::path& shipped);
 
 } // namespace convert

@@ -1,5 +1,5 @@
 // The working folder: the shipped unit files copied in whole or not at all, on a full
-// file system too.
+// file system too, and what killed saves left behind cleared away.
 #include "convert/core/categories.h"
 #include "convert/core/file_messages.h"
 #include "convert/core/working_folder.h"
@@ -8,6 +8,7 @@
 #include "tests/support/replace_failures.h"
 #include "tests/support/temp_folder.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -124,4 +125,23 @@ TEST(WorkingFolder, AFullFileSystemIsNamedAsTheCause)
     ASSERT_EQ(PrepareWorkingFolder(work.Path(), CONVERT_DATA_DIR).failure, SeedResult::Failure::None);
     EXPECT_EQ(Entries(work.Path()).size(), StandardFileCount());
     ExpectWholeCopies(work.Path(), CONVERT_DATA_DIR);
+}
+
+// What a killed save left: "<file>.XXXXXX" of the unit files and CONVERT.INI, older than
+// a minute. Anything else stays, a user's "Length.VAL.backup" too.
+TEST(WorkingFolder, LeftoversOfKilledSavesAreRemoved)
+{
+    testsupport::TempFolder work;
+    const auto aged = [&](const std::string& name) {
+        const auto file = work.Write(name, "x");
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    for (const char* name : {"Length.VAL.a1B2c3", "myunits.val.Zz9Yy8", "CONVERT.INI.q7W3e9", "Length.VAL.backup",
+                             "notes.txt.a1B2c3", "CONVERT.INI"})
+        aged(name);
+    ASSERT_EQ(PrepareWorkingFolder(work.Path(), CONVERT_DATA_DIR).failure, SeedResult::Failure::None);
+    std::set<std::string> left = Entries(work.Path());
+    for (const StandardCategory& category : kStandardCategories)
+        EXPECT_EQ(left.erase(std::string(category.stem) + ".VAL"), 1u);
+    EXPECT_EQ(left, (std::set<std::string>{"Length.VAL.backup", "notes.txt.a1B2c3", "CONVERT.INI"}));
 }
