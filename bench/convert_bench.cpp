@@ -3,6 +3,7 @@
 #include "convert/core/categories.h"
 #include "convert/core/conversion.h"
 #include "convert/core/number_text.h"
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +33,8 @@ public:
             for (int j = 1; j <= convert::kMaxUnits; ++j)
                 table.Factors[i][j] = std::pow(1.1, i - j);
         }
-        convert::WriteUnitFile(table, "Big", path_, table.ColumnWidths);
+        auto none = platform::FileSnapshot::Missing();
+        convert::WriteUnitFile(table, "Big", path_, table.ColumnWidths, none);
     }
     ~BigFileFolder()
     {
@@ -66,8 +68,9 @@ void BM_WriteUnitFile101(benchmark::State& state)
     convert::UnitTable table;
     std::string stem = "Big";
     convert::ReadUnitFile(table, stem, Folder().Path());
+    auto onDisk = convert::UnitFileSnapshot("Copy", Folder().Path());
     for (auto _ : state)
-        benchmark::DoNotOptimize(convert::WriteUnitFile(table, "Copy", Folder().Path(), table.ColumnWidths));
+        benchmark::DoNotOptimize(convert::WriteUnitFile(table, "Copy", Folder().Path(), table.ColumnWidths, onDisk));
 }
 BENCHMARK(BM_WriteUnitFile101)->Unit(benchmark::kMicrosecond);
 

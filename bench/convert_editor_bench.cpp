@@ -1,6 +1,7 @@
 // The unit database editor at its largest (101 units): opening it, and typing one factor,
 // which reads nothing new but completes the matrix, redraws its 10 201 cells and
 // writes the file.
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/form1.h"
@@ -28,7 +29,8 @@ std::filesystem::path Folder()
                 table.Factors[i][j] = std::pow(1.1, i - j);
             table.ColumnWidths[i] = 900;
         }
-        convert::WriteUnitFile(table, "Big", path, table.ColumnWidths);
+        auto onDisk = convert::UnitFileSnapshot("Big", path); // left by an earlier run, or none
+        convert::WriteUnitFile(table, "Big", path, table.ColumnWidths, onDisk);
         return path;
     }();
     return folder;

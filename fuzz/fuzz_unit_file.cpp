@@ -1,6 +1,6 @@
 // A unit data file: what reads is written, and what is written reads back to the same
 // text; sorting keeps every unit with its factors.
-#include "convert/core/unit_table.h"
+#include "convert/core/unit_file_read.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cstddef>

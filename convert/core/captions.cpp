@@ -114,14 +114,6 @@ MessageText MissingOutputUnitMessage(Language language, int row)
                    language);
 }
 
-MessageText UnreadableUnitFileMessage(Language language, const std::string& fileName)
-{
-    static constexpr Texts texts = {"Die Einheitendatei %f fehlt oder ist nicht lesbar.",
-                                    "The unit data file %f is missing or cannot be read.",
-                                    "Le fichier d'unités %f est absent ou illisible."};
-    return Message(kErrorTitles, Replace(platform::Utf8ToAnsi(texts.at(Index(language))), "%f", fileName), language);
-}
-
 MessageText NotYetAvailableMessage(Language language)
 {
     static constexpr Texts texts = {"Diese Funktion folgt in einer späteren Version.",

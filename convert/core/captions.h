@@ -31,7 +31,6 @@ std::string StripAmpersand(std::string text);
 MessageText NoCustomFilesMessage(Language language);
 MessageText UnknownUnitMessage(Language language, const std::string& unit, const std::string& category);
 MessageText MissingOutputUnitMessage(Language language, int row);
-MessageText UnreadableUnitFileMessage(Language language, const std::string& fileName);
 MessageText NotYetAvailableMessage(Language language);
 
 } // namespace convert

@@ -40,9 +40,10 @@ RowResolution ResolveRow(UnitTable& table, const std::filesystem::path& folder, 
 {
     RowResolution row;
     const bool noCategory = stem.empty();
-    if (!ReadUnitFile(table, stem, folder)) {
+    if (auto read = ReadUnitFile(table, stem, folder); !read) {
         row.problem = noCategory ? RowResolution::Problem::UnknownUnit : RowResolution::Problem::UnreadableFile;
-        row.fileName = stem + ".VAL";
+        row.fileName = stem + kUnitFileExtension;
+        row.read = std::move(read);
         row.unknownUnit = inputUnit;
         return row;
     }

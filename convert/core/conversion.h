@@ -1,6 +1,7 @@
 #pragma once
 // The arithmetic of a conversion: four unit rows form a fraction, rows 1 and 2 over
 // rows 3 and 4, so that km/h converts to m/s in one step.
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 
 #include <array>
@@ -34,6 +35,7 @@ struct RowResolution {
     Problem problem = Problem::None;
     double factor = 1;
     std::string fileName;    // with UnreadableFile: the file that could not be read
+    UnitFileRead read;       // with UnreadableFile: what is wrong with it
     std::string unknownUnit; // with UnknownUnit: the unit the category does not have
 };
 

@@ -123,6 +123,17 @@ constexpr std::array<MessageTexts, static_cast<std::size_t>(DialogMessage::Count
       "The two entries do not match. Please re-enter your password.",
       "Les deux entrées ne sont pas identiques. S'il vous plaît, entrez votre mot de passe de nouveau."}},
     {{"Fehler!", "Error!", "Erreur!"}, {"Falsches Passwort!", "Wrong password!", "Mot de passe mauvais!"}},
+    {{"Fehler!", "Error!", "Erreur!"},
+     {"Ein Passwort hat höchstens 20 Zeichen. Bitte kürzen Sie es.",
+      "A password has at most 20 characters. Please shorten it.",
+      "Un mot de passe a au plus 20 caractères. Veuillez le raccourcir."}},
+    {kError,
+     {"Dieser Faktor ist zu groß oder zu klein: sein Kehrwert wäre keine darstellbare Zahl. Faktoren liegen "
+      "zwischen etwa 1E-308 und 1E+308.",
+      "This factor is too large or too small: its reciprocal would be no number a file can hold. Factors lie "
+      "between about 1E-308 and 1E+308.",
+      "Ce facteur est trop grand ou trop petit : son inverse ne serait pas un nombre représentable. Les "
+      "facteurs se situent entre environ 1E-308 et 1E+308."}},
 }};
 
 std::size_t Index(Language language) { return static_cast<std::size_t>(language); }

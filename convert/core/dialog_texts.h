@@ -29,7 +29,7 @@ enum class DialogText {
 enum class DialogMessage {
     DeleteQuestion, DeleteInstruction, EditInstruction, UnitAdded, WrongRow, TableFull, NameWithQuote,
     NameWithLineBreak, CalculatorDivision, CustomInUse, CustomListFull, CustomOverwrite, CustomCannotRename,
-    PasswordCharacters, PasswordMismatch, PasswordWrong,
+    PasswordCharacters, PasswordMismatch, PasswordWrong, PasswordTooLong, FactorOutOfRange,
     Count
 };
 

@@ -3,6 +3,8 @@
 #include "platform/core/ascii_case.h"
 #include "platform/core/file_lookup.h"
 
+#include <algorithm>
+
 namespace convert {
 
 int CheckDosName(std::string_view stem)
@@ -11,12 +13,16 @@ int CheckDosName(std::string_view stem)
         return 1;
     if (stem.find_first_of("\"/[]|<>+=;, ") != std::string_view::npos)
         return 1;
+    if (std::any_of(stem.begin(), stem.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }))
+        return 1;
     if (const auto colon = stem.find(':'); colon != std::string_view::npos && colon >= 2)
         return 1;
     if (const auto first = stem.find_first_of(":\\."); first != std::string_view::npos)
         return stem[first] == '.' ? 2 : 1;
     return 0;
 }
+
+bool IsUsableCustomStem(std::string_view stem) { return !stem.empty() && CheckDosName(stem) == 0; }
 
 bool FileExists(const std::filesystem::path& folder, const std::string& name)
 {

@@ -28,6 +28,11 @@ std::string EncipheredPassword(std::string_view entry);
 
 // No password: a field of blanks and zero characters only.
 bool HasPassword(const SettingsRecord& record);
+
+// What the stored field holds: no password, one that an entry can match, or bytes
+// that no allowed password enciphers to (a damaged file), which no entry would match.
+enum class StoredPassword { None, Set, Damaged };
+StoredPassword StoredPasswordState(const SettingsRecord& record);
 // The entry, in any case, against the stored field.
 bool PasswordMatches(const SettingsRecord& record, std::string_view entry);
 

@@ -1,6 +1,8 @@
 #include "convert/core/settings.h"
 
+#include "convert/core/file_names.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/file_errors.h"
 #include "platform/core/file_lookup.h"
 #include "platform/core/text_file.h"
 #include "platform/core/text_trim.h"
@@ -24,10 +26,17 @@ std::string Field(const std::string& text, std::size_t width)
 
 SettingsRecord ReadSettings(const std::filesystem::path& folder)
 {
-    std::string bytes;
+    platform::FileSnapshot ignored;
+    return ReadSettings(folder, ignored);
+}
+
+SettingsRecord ReadSettings(const std::filesystem::path& folder, platform::FileSnapshot& onDisk)
+{
+    std::optional<std::string> bytes;
     if (const auto path = platform::FindFileNoCase(folder, kSettingsFileName))
-        bytes = platform::ReadFileBytes(*path).value_or("");
-    return SettingsFromBytes(std::move(bytes));
+        bytes = platform::ReadFileBytes(*path);
+    onDisk = platform::FileSnapshot::FromRead(bytes);
+    return SettingsFromBytes(bytes.value_or(""));
 }
 
 SettingsRecord SettingsFromBytes(std::string bytes)
@@ -51,13 +60,39 @@ std::error_code EnsureSettingsFile(const std::filesystem::path& folder)
 {
     if (platform::FindFileNoCase(folder, kSettingsFileName))
         return {};
-    return platform::ReplaceFileAtomically(folder / kSettingsFileName, "");
+    const auto error = platform::ReplaceFileIfUnchanged(folder / kSettingsFileName, platform::FileSnapshot::Missing(), "");
+    return error == platform::FileError::ChangedOnDisk ? std::error_code() : error;
 }
 
-std::error_code WriteSettings(const SettingsRecord& record, const std::filesystem::path& folder)
+std::error_code WriteSettings(const SettingsRecord& record, const std::filesystem::path& folder,
+                              platform::FileSnapshot& onDisk)
 {
     const auto path = platform::ResolveFileNoCase(folder, kSettingsFileName);
-    return platform::ReplaceFileAtomically(path, SettingsBytes(record, platform::ReadFileBytes(path).value_or("")));
+    std::string written;
+    bool changed = false;
+    const auto error = platform::UpdateFileAtomically(path, [&](const std::optional<std::string>& current) {
+        changed = !onDisk.Matches(current);
+        if (changed)
+            return std::optional<std::string>();
+        written = SettingsBytes(record, current.value_or(""));
+        return std::optional(written);
+    });
+    if (error)
+        return error;
+    if (changed)
+        return platform::FileError::ChangedOnDisk;
+    onDisk = platform::FileSnapshot::Of(written);
+    return {};
+}
+
+std::error_code UpdateSettings(const std::filesystem::path& folder, const std::function<void(SettingsRecord&)>& change)
+{
+    const auto path = platform::ResolveFileNoCase(folder, kSettingsFileName);
+    return platform::UpdateFileAtomically(path, [&](const std::optional<std::string>& current) {
+        SettingsRecord record = SettingsFromBytes(current.value_or(""));
+        change(record);
+        return std::optional(SettingsBytes(record, current.value_or("")));
+    });
 }
 
 std::string SettingsBytes(const SettingsRecord& record, std::string bytes)
@@ -74,9 +109,17 @@ std::string SettingsBytes(const SettingsRecord& record, std::string bytes)
     return bytes;
 }
 
+std::string StoredCustomFileStem(const SettingsRecord& record, std::size_t slot)
+{
+    return std::string(platform::Trim(record.CustomFiles.at(slot), std::string_view(" \0", 2)));
+}
+
 std::string CustomFileStem(const SettingsRecord& record, std::size_t slot)
 {
-    return std::string(platform::Trim(record.CustomFiles.at(slot)));
+    std::string stem = StoredCustomFileStem(record, slot);
+    if (!IsUsableCustomStem(stem))
+        stem.clear();
+    return stem;
 }
 
 } // namespace convert

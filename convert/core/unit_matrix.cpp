@@ -1,6 +1,7 @@
 #include "convert/core/unit_matrix.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace convert {
 namespace {
@@ -32,6 +33,8 @@ void FillFromFactor(UnitTable& table, int r, int c)
     f[At(r)][At(r)] = 1;
     f[At(c)][At(c)] = 1;
 }
+
+bool IsStorableFactor(double factor) { return factor == 0 || (std::isfinite(factor) && std::isfinite(1 / factor)); }
 
 void RemoveUnit(UnitTable& table, int k)
 {

@@ -17,6 +17,10 @@ namespace convert {
 // a factor of 0, or a reference unit that has no factor for column c yet.
 void FillFromFactor(UnitTable& table, int r, int c);
 
+// A factor the file can hold with its reciprocal: 0 (none known yet), or finite with a
+// finite reciprocal. 4.9E-324 is not: 1 / 4.9E-324 overflows to infinity.
+bool IsStorableFactor(double factor);
+
 // Unit k leaves the table; those after it move up, with their factors.
 void RemoveUnit(UnitTable& table, int k);
 

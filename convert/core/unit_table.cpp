@@ -3,149 +3,18 @@
 #include "convert/core/decimal_digits.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_lookup.h"
-#include "platform/core/float_format.h"
-#include "platform/core/number_conversion.h"
-#include "platform/core/text_file.h"
 #include "platform/core/text_trim.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <numeric>
 #include <vector>
 
 namespace convert {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-std::string_view TrimBlanks(std::string_view text) { return platform::Trim(text, " \t"); }
-
 void TrimRight(std::string& text) { text.erase(platform::TrimRight(text).size()); }
-
-// Splits the file into items. Blank lines carry no item, so a file cut short after
-// a line end runs out of items instead of yielding empty ones.
-class ItemReader {
-public:
-    explicit ItemReader(std::string_view bytes) : bytes_(bytes) {}
-
-    // nullopt at the end of the file, and for a quote that is never closed or that stands
-    // anywhere but around a whole item: a name that held one would otherwise come back cut.
-    std::optional<std::string_view> Next()
-    {
-        while (pos_ < bytes_.size() && (IsBlank(bytes_[pos_]) || IsLineEnd(bytes_[pos_])))
-            ++pos_;
-        if (pos_ == bytes_.size())
-            return std::nullopt;
-        std::string_view item;
-        if (bytes_[pos_] == '"') {
-            const auto close = bytes_.find('"', pos_ + 1);
-            if (close == std::string_view::npos)
-                return std::nullopt;
-            item = bytes_.substr(pos_ + 1, close - pos_ - 1);
-            if (item.find_first_of("\r\n") != std::string_view::npos)
-                return std::nullopt; // a name is one line, as it is written
-            pos_ = close + 1;
-            const auto start = pos_;
-            SkipToDelimiter();
-            if (!TrimBlanks(bytes_.substr(start, pos_ - start)).empty())
-                return std::nullopt;
-        } else {
-            const auto start = pos_;
-            SkipToDelimiter();
-            item = TrimBlanks(bytes_.substr(start, pos_ - start));
-            if (item.find('"') != std::string_view::npos)
-                return std::nullopt;
-        }
-        SkipDelimiter();
-        return item;
-    }
-
-    std::optional<double> NextNumber()
-    {
-        const auto item = Next();
-        return item ? platform::TryStrToFloat(*item, '.') : std::nullopt;
-    }
-
-    // A fraction where a 16-bit integer belongs rounds to the nearest whole number
-    // (halves to even), as a conversion to a 16-bit integer does; a value beyond 16
-    // bits makes the file unreadable.
-    std::optional<std::int16_t> NextInteger()
-    {
-        const auto number = NextNumber();
-        if (!number || std::fabs(*number) >= 32768.5)
-            return std::nullopt;
-        const auto whole = platform::RoundHalfEven(*number);
-        if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
-            return std::nullopt;
-        return static_cast<std::int16_t>(whole);
-    }
-
-private:
-    void SkipToDelimiter()
-    {
-        while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_]))
-            ++pos_;
-    }
-
-    void SkipDelimiter()
-    {
-        if (pos_ >= bytes_.size())
-            return;
-        if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n')
-            ++pos_;
-        ++pos_;
-    }
-
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
-};
-
-// Everything of a file, checked before any of it reaches the table.
-struct ParsedUnits {
-    int count = 0;
-    std::vector<std::string_view> shortNames, longNames;
-    std::vector<double> factors; // row by row, count × count
-    std::vector<std::int16_t> widths;
-};
-
-std::optional<ParsedUnits> ParseUnitFile(std::string_view bytes)
-{
-    ItemReader reader(bytes);
-    const auto count = reader.NextInteger();
-    if (!count || *count < 0 || *count > kMaxUnits)
-        return std::nullopt;
-    ParsedUnits units;
-    units.count = *count;
-    const auto n = static_cast<std::size_t>(units.count);
-    units.shortNames.reserve(n);
-    units.longNames.reserve(n);
-    units.factors.reserve(n * n);
-    units.widths.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto shortName = reader.Next();
-        const auto longName = reader.Next();
-        if (!shortName || !longName)
-            return std::nullopt;
-        units.shortNames.push_back(*shortName);
-        units.longNames.push_back(*longName);
-        for (std::size_t j = 0; j < n; ++j) {
-            const auto factor = reader.NextNumber();
-            if (!factor)
-                return std::nullopt;
-            units.factors.push_back(*factor);
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto width = reader.NextInteger();
-        if (!width)
-            return std::nullopt;
-        units.widths.push_back(*width);
-    }
-    return units;
-}
 
 // " 600 ": the place of a plus sign, the digits, a blank.
 std::string IntegerLine(int value)
@@ -176,38 +45,6 @@ void Permute(std::array<T, kUnitSlots>& list, const std::vector<int>& order)
 
 } // namespace
 
-bool ReadUnitFile(UnitTable& table, std::string& stem, const std::filesystem::path& folder)
-{
-    TrimRight(stem);
-    std::optional<std::string> bytes;
-    if (const auto path = platform::FindFileNoCase(folder, stem + kUnitFileExtension))
-        bytes = platform::ReadFileBytes(*path);
-    if (!bytes) {
-        table.UnitCount = 0;
-        return false;
-    }
-    return ReadUnitText(table, *bytes);
-}
-
-bool ReadUnitText(UnitTable& table, std::string_view bytes)
-{
-    const std::optional<ParsedUnits> units = ParseUnitFile(bytes); // its names point into bytes
-    if (!units) {
-        table.UnitCount = 0;
-        return false;
-    }
-    const int n = units->count;
-    table.UnitCount = static_cast<std::int16_t>(n);
-    for (int i = 1; i <= n; ++i) {
-        table.UnitNames[i] = units->shortNames[i - 1];
-        table.ColumnNames[i] = table.UnitNames[i];
-        table.LongNames[i] = units->longNames[i - 1];
-        std::copy_n(units->factors.begin() + (i - 1) * n, n, table.Factors[i].begin() + 1);
-        table.ColumnWidths[i] = units->widths[i - 1];
-    }
-    return true;
-}
-
 std::string UnitFileText(const UnitTable& table, const ColumnWidthList& widths)
 {
     const int n = std::clamp<int>(table.UnitCount, 0, kMaxUnits);
@@ -226,18 +63,22 @@ std::string UnitFileText(const UnitTable& table, const ColumnWidthList& widths)
 }
 
 std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
-                   const ColumnWidthList& widths)
+                              const ColumnWidthList& widths, platform::FileSnapshot& onDisk)
 {
     // Trimmed as ReadUnitFile trims, so that what is written can be read back.
     TrimRight(stem);
     // A name the file cannot hold is refused where it is typed; never written.
     const int n = std::clamp<int>(table.UnitCount, 0, kMaxUnits);
     for (int i = 1; i <= n; ++i)
-        for (const std::string* name : {&table.UnitNames[i], &table.LongNames[i]})
-            if (CheckUnitName(*name) != UnitNameProblem::None)
-                return std::make_error_code(std::errc::invalid_argument);
+        if (CheckUnitName(table.UnitNames[i]) != UnitNameProblem::None || table.UnitNames[i].size() > kMaxUnitNameLength
+            || CheckUnitName(table.LongNames[i]) != UnitNameProblem::None || table.LongNames[i].size() > kMaxLongNameLength)
+            return std::make_error_code(std::errc::invalid_argument);
     const auto path = platform::ResolveFileNoCase(folder, stem + kUnitFileExtension);
-    return platform::ReplaceFileAtomically(path, UnitFileText(table, widths));
+    const std::string text = UnitFileText(table, widths);
+    const std::error_code error = platform::ReplaceFileIfUnchanged(path, onDisk, text);
+    if (!error)
+        onDisk = platform::FileSnapshot::Of(text);
+    return error;
 }
 
 UnitNameProblem CheckUnitName(std::string_view name)

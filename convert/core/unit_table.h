@@ -14,8 +14,12 @@
 //    .01 / .1 / 1
 //    600 / 600 / 600      <- widths of units 1..3, a blank on either side
 //
-// Readers take items separated by commas or line ends, quoted or not.
+// Readers take items separated by commas or line ends, quoted or not
+// (unit_file_read.h).
+#include "platform/core/atomic_file.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +32,10 @@ namespace convert {
 constexpr int kMaxUnits = 101;
 constexpr int kUnitSlots = kMaxUnits + 1; // index 0 is never a unit: the file counts from 1
 constexpr const char* kUnitFileExtension = ".VAL";
+// What the unit boxes and the editor's labels show whole: a short name stands in a
+// unit box and labels a grid row and column; a long name explains it.
+constexpr std::size_t kMaxUnitNameLength = 32; // characters
+constexpr std::size_t kMaxLongNameLength = 80; // characters
 
 using ColumnWidthList = std::array<std::int16_t, kUnitSlots>; // twips, index 1..N
 
@@ -43,23 +51,18 @@ struct UnitTable {
     ColumnWidthList ColumnWidths{};
 };
 
-// Reads "<stem>.VAL" from `folder`, the file name matched without regard to case.
-// `stem` loses its trailing blanks first, as the caller's variable keeps it. Any
-// failure (no file, a short file, a bad item, more than 101 units) and a negative count
-// leave UnitCount 0 and every other slot untouched; then the result is false.
-bool ReadUnitFile(UnitTable& table, std::string& stem, const std::filesystem::path& folder);
-// The same from the bytes of a file.
-bool ReadUnitText(UnitTable& table, std::string_view bytes);
-
 // Writes units 1..UnitCount with `widths` (index 1..N) as their column widths,
-// replacing "<stem>.VAL" (or a file whose name differs only in case) in one step: on
-// failure the old file stays as it was and the error says why; the caller shows
-// WriteErrorMessage.
+// replacing "<stem>.VAL" (or a file whose name differs only in case) in one step, but
+// only while it still holds what `onDisk` says it held when it was read: another
+// program's change since then gives FileError::ChangedOnDisk and nothing is written.
+// After a write `onDisk` describes the new contents. On failure the old file stays as
+// it was and the error says why; the caller shows WriteErrorMessage.
 std::error_code WriteUnitFile(const UnitTable& table, std::string stem, const std::filesystem::path& folder,
-                   const ColumnWidthList& widths);
+                              const ColumnWidthList& widths, platform::FileSnapshot& onDisk);
 
 // What a data file cannot hold in a name: its items are quoted without escapes and
-// end at a line break.
+// end at a line break. (Longer names than kMaxUnitNameLength and kMaxLongNameLength
+// are refused as well; the input fields do not take them.)
 enum class UnitNameProblem { None, Quote, LineBreak };
 UnitNameProblem CheckUnitName(std::string_view name);
 

@@ -49,6 +49,14 @@ void ConverterContext::ShowMessage(QWidget* parent, const MessageText& message, 
                                           platform::MessageButtons::Ok);
 }
 
+bool ConverterContext::AskYesNo(QWidget* parent, const MessageText& question) const
+{
+    return platform::CurrentDialogs().MessageBox(parent, platform::FromAnsi(question.title),
+                                                 platform::FromAnsi(question.text), platform::MessageIcon::Question,
+                                                 platform::MessageButtons::YesNo)
+           == platform::MessageResult::Yes;
+}
+
 void ConverterContext::ShowWriteError(QWidget* parent, std::error_code reason) const
 {
     std::fprintf(stderr, "convert: cannot write: %s\n", reason.message().c_str());

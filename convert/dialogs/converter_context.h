@@ -49,6 +49,8 @@ public:
 
     // A message box with the core's texts, OK only.
     void ShowMessage(QWidget* parent, const MessageText& message, bool information = false) const;
+    // A question with Yes and No; true for Yes.
+    bool AskYesNo(QWidget* parent, const MessageText& question) const;
     // "Cannot write to disk" in the current language, with the system's reason.
     void ShowWriteError(QWidget* parent, std::error_code reason) const;
 

@@ -2,9 +2,12 @@
 
 #include "convert/core/custom_files.h"
 #include "convert/core/dialog_texts.h"
+#include "convert/core/file_messages.h"
 #include "convert/core/file_names.h"
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/converter_context.h"
+#include "platform/core/file_errors.h"
 #include "platform/core/file_lookup.h"
 #include "platform/core/text_trim.h"
 #include "platform/gui/application.h"
@@ -67,14 +70,40 @@ CustomNameForm::CustomNameForm(ConverterContext& context, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     context_.InstallHelpKey(this, kCustomFilesHelpTopic);
 
-    EditName_->setEnabled(false);
-    DeleteName_->setEnabled(false);
-    const SettingsRecord record = ReadSettings(context_.WorkFolder());
+    ReloadList();
+    AddName_->setEnabled(false); // until an option is chosen
+    platform::CenterOnScreen(*this);
+}
+
+void CustomNameForm::ReloadList()
+{
+    List1_->clear();
+    const SettingsRecord record = ReadSettings(context_.WorkFolder(), settingsOnDisk_);
     for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
         if (const std::string stem = CustomFileStem(record, slot); !stem.empty())
             List1_->addItem(platform::FromAnsi(stem));
-    AddName_->setEnabled(false); // until an option is chosen
-    platform::CenterOnScreen(*this);
+    SelectOldName({});
+}
+
+// Another copy of the program may have changed the list since this one showed it: the
+// user is told, nothing is written, and the list shows what is there now.
+bool CustomNameForm::ListUnchangedOnDisk()
+{
+    platform::FileSnapshot now;
+    ReadSettings(context_.WorkFolder(), now);
+    return SettingsWritten(now == settingsOnDisk_ ? std::error_code() : platform::FileError::ChangedOnDisk);
+}
+
+// After a write of CONVERT.INI: false, the failure reported, unless it was written.
+bool CustomNameForm::SettingsWritten(std::error_code error)
+{
+    if (error == platform::FileError::ChangedOnDisk) {
+        context_.ShowMessage(this, FileChangedMessage(context_.language, kSettingsFileName));
+        ReloadList();
+    } else if (error) {
+        context_.ShowWriteError(this, error);
+    }
+    return !error;
 }
 
 void CustomNameForm::SelectOldName(const std::string& name)
@@ -145,6 +174,8 @@ CustomNameForm::Step CustomNameForm::TryToAdd()
     case CustomNameCheck::Free:
         break;
     }
+    // The file replaced is the one the user was asked about, or none.
+    platform::FileSnapshot dataOnDisk = UnitFileSnapshot(name, context_.WorkFolder());
     if (!existing && FileExists(context_.WorkFolder(), name + kUnitFileExtension)) {
         const MessageText question = Message(DialogMessage::CustomOverwrite, language);
         if (dialogs.MessageBox(this, platform::FromAnsi(question.title), platform::FromAnsi(question.text),
@@ -153,13 +184,16 @@ CustomNameForm::Step CustomNameForm::TryToAdd()
             return Step::AskAgain;
     }
     AddCustomFile(record, name);
-    if (const auto error = WriteSettings(record, context_.WorkFolder()))
-        context_.ShowWriteError(this, error);
+    if (!SettingsWritten(WriteSettings(record, context_.WorkFolder(), settingsOnDisk_)))
+        return Step::Stop;
     List1_->addItem(platform::FromAnsi(name));
     if (!existing) {
         UnitTable& table = context_.Table();
         table.UnitCount = 0; // a new file that holds no units
-        if (const auto error = WriteUnitFile(table, name, context_.WorkFolder(), table.ColumnWidths))
+        const auto error = WriteUnitFile(table, name, context_.WorkFolder(), table.ColumnWidths, dataOnDisk);
+        if (error == platform::FileError::ChangedOnDisk)
+            context_.ShowMessage(this, FileChangedMessage(language, name + kUnitFileExtension));
+        else if (error)
             context_.ShowWriteError(this, error);
     }
     return Step::Added;
@@ -180,6 +214,8 @@ void CustomNameForm::EditNameClick()
             return;
         if (!NameConformsToDos(name))
             continue;
+        if (!ListUnchangedOnDisk())
+            return;
         const auto from = platform::FindFileNoCase(context_.WorkFolder(), oldName_ + kUnitFileExtension);
         const auto to = context_.WorkFolder() / (name + kUnitFileExtension);
         std::error_code error;
@@ -194,8 +230,10 @@ void CustomNameForm::EditNameClick()
         context_.category = name;
         SettingsRecord record = ReadSettings(context_.WorkFolder());
         RenameCustomFile(record, oldName_, name);
-        if (const auto written = WriteSettings(record, context_.WorkFolder()))
-            context_.ShowWriteError(this, written);
+        if (!SettingsWritten(WriteSettings(record, context_.WorkFolder(), settingsOnDisk_))) {
+            std::filesystem::rename(to, *from, error); // the list still names the old file
+            return;
+        }
         if (QListWidgetItem* item = List1_->currentItem())
             item->setText(platform::FromAnsi(name));
         oldName_ = name; // a second change starts from the new name
@@ -210,9 +248,9 @@ void CustomNameForm::DeleteNameClick()
     EditName_->setEnabled(false);
     SettingsRecord record = ReadSettings(context_.WorkFolder());
     RemoveCustomFile(record, oldName_);
+    if (!SettingsWritten(WriteSettings(record, context_.WorkFolder(), settingsOnDisk_)))
+        return;
     delete List1_->takeItem(List1_->currentRow());
-    if (const auto error = WriteSettings(record, context_.WorkFolder()))
-        context_.ShowWriteError(this, error);
     oldName_.clear();
 }
 

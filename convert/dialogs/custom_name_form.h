@@ -2,8 +2,11 @@
 // The custom data file list: up to ten categories of the user's own, each a unit data
 // file in the working folder, added new or from an existing file, renamed, removed.
 // CONVERT.INI is written after every change.
+#include "platform/core/atomic_file.h"
+
 #include <QDialog>
 #include <string>
+#include <system_error>
 
 class QListWidget;
 class QPushButton;
@@ -35,6 +38,9 @@ private:
     Step TryToAdd();
     bool NameConformsToDos(const std::string& name);
     void SelectOldName(const std::string& name);
+    void ReloadList();
+    bool ListUnchangedOnDisk();
+    bool SettingsWritten(std::error_code error);
 
     ConverterContext& context_;
     QListWidget* List1_ = nullptr;
@@ -44,6 +50,7 @@ private:
     QPushButton* EditName_ = nullptr;
     QPushButton* DeleteName_ = nullptr;
     std::string oldName_;
+    platform::FileSnapshot settingsOnDisk_; // CONVERT.INI as the list shows it
 };
 
 } // namespace convert

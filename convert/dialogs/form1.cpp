@@ -2,10 +2,12 @@
 
 #include "convert/core/categories.h"
 #include "convert/core/dialog_texts.h"
+#include "convert/core/file_messages.h"
 #include "convert/core/number_text.h"
 #include "convert/core/unit_matrix.h"
 #include "convert/dialogs/converter_context.h"
 #include "platform/core/decimal_separator.h"
+#include "platform/core/file_errors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/flex_grid.h"
 #include "platform/gui/guard.h"
@@ -88,9 +90,13 @@ Form1::Form1(ConverterContext& context, QWidget* parent)
     resize(available.width(), height);
     move(available.left(), available.top() + (available.height() - height) / 2);
 
-    ReadUnitFile(context_.Table(), stem_, context_.WorkFolder()); // a missing file is an empty table
+    fileRead_ = ReadUnitFile(context_.Table(), stem_, context_.WorkFolder());
     newUnitIndex_ = 0;
 }
+
+bool Form1::CanEdit() const { return fileRead_ || fileRead_.problem == UnitFileProblem::Missing; }
+
+std::string Form1::FileName() const { return stem_ + kUnitFileExtension; }
 
 int Form1::UnitCount() const { return std::clamp<int>(context_.Table().UnitCount, 0, kMaxUnits); }
 
@@ -154,10 +160,36 @@ void Form1::RedrawGrid()
     Grid1_->SetRedraw(true);
 }
 
-void Form1::Write()
+// False when another program wrote the file since this editor read it: nothing was
+// written, and the editor shows the file as it is now. Another failure leaves the
+// editor going on with the table in memory.
+bool Form1::Write()
 {
-    if (const auto error = WriteUnitFile(context_.Table(), stem_, context_.WorkFolder(), context_.Table().ColumnWidths))
+    const UnitTable& table = context_.Table();
+    const auto error = WriteUnitFile(table, stem_, context_.WorkFolder(), table.ColumnWidths, fileRead_.snapshot);
+    if (error == platform::FileError::ChangedOnDisk) {
+        context_.ShowMessage(this, FileChangedMessage(context_.language, FileName()));
+        Reload();
+        return false;
+    }
+    if (error)
         context_.ShowWriteError(this, error);
+    return true;
+}
+
+void Form1::Reload()
+{
+    fileRead_ = ReadUnitFile(context_.Table(), stem_, context_.WorkFolder());
+    newUnitIndex_ = 0;
+    deleteMode_ = false;
+    if (!CanEdit()) {
+        context_.ShowMessage(this, EditorRefusesMessage(context_.language, FileName(), fileRead_));
+        reject();
+        return;
+    }
+    UpdateEditButtons();
+    RedrawGrid();
+    UpdateAddButton();
 }
 
 void Form1::UpdateAddButton() { AddUnit_->setEnabled(AllFactorsKnown(context_.Table())); }
@@ -176,7 +208,8 @@ void Form1::RunInputDialog(UnitInputJob job, int unit, const QString& factorText
     Activate();
 }
 
-void Form1::Activate()
+// With exactly one unit both keep their state.
+void Form1::UpdateEditButtons()
 {
     const int n = UnitCount();
     if (n <= 0) {
@@ -186,6 +219,11 @@ void Form1::Activate()
         EditUnit_->setEnabled(true);
         DeleteUnit_->setEnabled(true);
     }
+}
+
+void Form1::Activate()
+{
+    UpdateEditButtons();
     BusyCursor busy;
     switch (pendingAction_) {
     case 0:
@@ -193,13 +231,14 @@ void Form1::Activate()
         break;
     case static_cast<int>(UnitInputJob::NewUnit):
         if (!FinishAdd())
-            return; // a cancelled add ends here
+            return; // a cancelled add ends here, as does one the file refused
         break;
     case static_cast<int>(UnitInputJob::EditFromRow):
     case static_cast<int>(UnitInputJob::EditFromColumn):
         SortUnits(context_.Table());
         RedrawGrid();
-        Write();
+        if (!Write())
+            return;
         break;
     case static_cast<int>(UnitInputJob::Factor):
         FinishFactor();
@@ -219,8 +258,7 @@ bool Form1::FinishAdd()
             table.Factors[At(i)][At(i)] = 1;
     SortUnits(table);
     RedrawGrid();
-    Write();
-    if (Text1_.isEmpty())
+    if (!Write() || Text1_.isEmpty())
         return false;
     if (UnitCount() >= 2) {
         context_.ShowMessage(this, Message(DialogMessage::UnitAdded, context_.language), true);
@@ -238,7 +276,8 @@ void Form1::FinishFactor()
     table.Factors[At(factorRow_)][At(factorColumn_)] = TextToNumber(CommaToPoint(platform::ToAnsi(Text1_)));
     FillFromFactor(table, factorRow_, factorColumn_);
     RedrawGrid();
-    Write();
+    if (!Write())
+        return;
     Grid1_->setFocus();
     Grid1_->SetSelection(factorRow_, factorColumn_, factorRow_, factorColumn_);
     Grid1_->setCurrentCell(factorRow_, factorColumn_);
@@ -281,7 +320,8 @@ void Form1::Delete(int k)
 {
     BusyCursor busy;
     RemoveUnit(context_.Table(), k);
-    Write();
+    if (!Write())
+        return;
     RedrawGrid();
     newUnitIndex_ = 0;
     deleteMode_ = false;

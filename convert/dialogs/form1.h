@@ -2,6 +2,7 @@
 // The unit database editor: one unit data file as a grid of factors, where units are
 // added, renamed and deleted and factors typed. Every change completes the matrix and
 // is written to the file at once; there is no undo.
+#include "convert/core/unit_file_read.h"
 #include "convert/dialogs/unit_input_form.h"
 
 #include <QDialog>
@@ -20,8 +21,13 @@ class ConverterContext;
 class Form1 : public QDialog {
     Q_OBJECT
 public:
-    // Reads the data file of context.category.
+    // Reads the data file of context.category. A file it cannot read whole must not be
+    // edited (CanEdit), since the first save would write over what it did not show; a
+    // missing one starts empty, as a new custom file does.
     Form1(ConverterContext& context, QWidget* parent = nullptr);
+    bool CanEdit() const;
+    const UnitFileRead& FileRead() const { return fileRead_; }
+    std::string FileName() const;
 
     // Handlers of the buttons and the grid.
     void AddUnitClick();
@@ -51,11 +57,14 @@ private:
     void ShowCell(int row, int col);
     void FitColumn(int col);
     void UpdateAddButton();
-    void Write();
+    void UpdateEditButtons();
+    bool Write();
+    void Reload();
     int UnitCount() const;
 
     ConverterContext& context_;
     std::string stem_;
+    UnitFileRead fileRead_; // its snapshot: what the file holds as far as this editor knows
     platform::FlexGrid* Grid1_ = nullptr;
     QPushButton* AddUnit_ = nullptr;
     QPushButton* EditUnit_ = nullptr;

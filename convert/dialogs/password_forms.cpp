@@ -1,9 +1,11 @@
 #include "convert/dialogs/password_forms.h"
 
 #include "convert/core/dialog_texts.h"
+#include "convert/core/file_messages.h"
 #include "convert/core/password.h"
 #include "convert/core/settings.h"
 #include "convert/dialogs/converter_context.h"
+#include "platform/core/file_errors.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
@@ -80,8 +82,17 @@ PassWDef_Form::PassWDef_Form(ConverterContext& context, QWidget* parent)
     Label1_->setGeometry(TwipsRect(120, 120, 2895, 855));
     PassWordField_ = new QLineEdit(this);
     PassWordField_->setEchoMode(QLineEdit::Password);
-    PassWordField_->setMaxLength(static_cast<int>(kPasswordWidth));
     PassWordField_->setGeometry(TwipsRect(3240, 120, 2415, 285));
+    // "7/20" at the field's right end, red beyond the limit.
+    Length_ = new QLabel(PassWordField_);
+    Length_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Length_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Length_->setForegroundRole(QPalette::WindowText); // not the field's Text
+    const int lengthWidth = Length_->fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 6;
+    Length_->setGeometry(PassWordField_->width() - lengthWidth - 2, 0, lengthWidth, PassWordField_->height());
+    PassWordField_->setTextMargins(0, 0, lengthWidth, 0);
+    connect(PassWordField_, &QLineEdit::textChanged, this, [this] { ShowLength(); });
+    ShowLength();
     QPushButton* ok = Button(this, text(DialogText::PasswordOK), TwipsRect(3240, 600, 1095, 375));
     QPushButton* abort = Button(this, text(DialogText::PasswordCancel), TwipsRect(4560, 600, 1095, 375));
     ok->setDefault(true); // Enter anywhere presses OK once
@@ -89,9 +100,21 @@ PassWDef_Form::PassWDef_Form(ConverterContext& context, QWidget* parent)
     connect(abort, &QPushButton::clicked, this, &QDialog::reject);
     context_.InstallHelpKey(this, 0);
     platform::CenterOnScreen(*this);
+    ReadSettings(context_.WorkFolder(), settingsOnDisk_);
 }
 
 QString PassWDef_Form::Prompt() const { return Label1_->text(); }
+
+QString PassWDef_Form::LengthShown() const { return Length_->text(); }
+
+void PassWDef_Form::ShowLength()
+{
+    const int length = static_cast<int>(PassWordField_->text().size());
+    Length_->setText(QStringLiteral("%1/%2").arg(length).arg(kPasswordWidth));
+    QPalette palette = Length_->palette();
+    palette.setColor(QPalette::WindowText, length > static_cast<int>(kPasswordWidth) ? Qt::red : Qt::darkGray);
+    Length_->setPalette(palette);
+}
 
 void PassWDef_Form::OKClick()
 {
@@ -107,6 +130,11 @@ void PassWDef_Form::OKClick()
         PassWordField_->setFocus(); // the entry stays for correcting
         return;
     }
+    if (ansi.size() > kPasswordWidth) {
+        context_.ShowMessage(this, Message(DialogMessage::PasswordTooLong, context_.language));
+        PassWordField_->setFocus();
+        return;
+    }
     if (entryRound_ == 0) {
         firstEntry_ = entry;
         entryRound_ = 1;
@@ -119,11 +147,16 @@ void PassWDef_Form::OKClick()
         again(DialogText::PasswordFirstPrompt);
         return;
     }
-    // Given empty twice, the protection goes.
+    // Given empty twice, the protection goes. Not over a password another copy has set
+    // since this one's access check: then nothing is written, and the user is told.
+    platform::FileSnapshot onDisk = settingsOnDisk_;
     SettingsRecord record = ReadSettings(context_.WorkFolder());
     record.Password = EncipheredPassword(ansi);
     record.Password.resize(kPasswordWidth, ' ');
-    if (const auto error = WriteSettings(record, context_.WorkFolder()))
+    const auto error = WriteSettings(record, context_.WorkFolder(), onDisk);
+    if (error == platform::FileError::ChangedOnDisk)
+        context_.ShowMessage(this, FileChangedMessage(context_.language, kSettingsFileName));
+    else if (error)
         context_.ShowWriteError(this, error);
     accept();
 }

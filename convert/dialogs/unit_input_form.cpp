@@ -1,6 +1,7 @@
 #include "convert/dialogs/unit_input_form.h"
 
 #include "convert/core/dialog_texts.h"
+#include "convert/core/number_text.h"
 #include "convert/core/unit_matrix.h"
 #include "convert/dialogs/calculator.h"
 #include "convert/dialogs/converter_context.h"
@@ -70,6 +71,10 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     connect(Text1_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
     connect(LongNameBox_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
 
+    // Names no longer than the file takes back; typing stops at the limit.
+    if (!factor)
+        Text1_->setMaxLength(static_cast<int>(kMaxUnitNameLength));
+    LongNameBox_->setMaxLength(static_cast<int>(kMaxLongNameLength));
     if (factor) {
         QPushButton* calculator = button(text(DialogText::InputCalculator), TwipsRect(2040, 1320, 1575, 375));
         QPushButton* clipboard = button(text(DialogText::InputFromClipboard), TwipsRect(1440, 2040, 2175, 375));
@@ -135,9 +140,22 @@ bool UnitInputForm::NameCanBeStored(const QString& name)
     return true;
 }
 
+// A factor whose reciprocal is no finite number would empty its row and column: the
+// editor stores the reciprocal too.
+bool UnitInputForm::FactorCanBeStored(const QString& text)
+{
+    if (IsStorableFactor(TextToNumber(CommaToPoint(platform::ToAnsi(text)))))
+        return true;
+    context_.ShowMessage(this, Message(DialogMessage::FactorOutOfRange, context_.language));
+    Text1_->setFocus();
+    return false;
+}
+
 void UnitInputForm::Confirm()
 {
     if (job_ != UnitInputJob::Factor && !NameCanBeStored(Text1_->text()))
+        return;
+    if (job_ == UnitInputJob::Factor && !FactorCanBeStored(Text1_->text()))
         return;
     if (job_ == UnitInputJob::NewUnit)
         AddaUnit();

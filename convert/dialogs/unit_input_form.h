@@ -38,6 +38,7 @@ public:
 
 private:
     bool NameCanBeStored(const QString& name);
+    bool FactorCanBeStored(const QString& text);
     void AddaUnit();
     void EditaUnit();
 

@@ -1,4 +1,6 @@
 #include "convert/core/command_line.h"
+#include "convert/core/file_messages.h"
+#include "convert/core/settings.h"
 #include "convert/core/working_folder.h"
 #include "convert/main/app_icon.h"
 #include "convert/main/main_menu.h"
@@ -7,6 +9,7 @@
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/program_start.h"
 #include "platform/gui/termination.h"
+#include "platform/gui/text.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -39,10 +42,19 @@ int main(int argc, char* argv[])
         return 1;
     // The unit data files and CONVERT.INI live in the working folder.
     const std::filesystem::path work = convert::WorkingFolder(commandLine.folder);
-    if (const auto seeded = convert::SeedWorkingFolder(work, *shipped / "data"); seeded.error) {
-        ShowStartError("Cannot prepare the working folder " + work.string() + ":\n" + seeded.file.string() + ": "
-                       + seeded.error.message());
+    const auto prepared = convert::PrepareWorkingFolder(work, *shipped / "data");
+    if (prepared.failure == convert::SeedResult::Failure::CreateFolder) {
+        ShowStartError("Cannot create the working folder " + work.string() + ": " + prepared.error.message());
         return 1;
+    }
+    // A standard file that could not be copied is missed, not fatal: the next start
+    // copies it.
+    if (prepared.failure != convert::SeedResult::Failure::None) {
+        const auto language = convert::LanguageFromCode(convert::ReadSettings(work).Language);
+        const auto message = convert::SeedingMessage(language, prepared, work);
+        platform::CurrentDialogs().MessageBox(nullptr, platform::FromAnsi(message.title),
+                                              platform::FromAnsi(message.text), platform::MessageIcon::Warning,
+                                              platform::MessageButtons::Ok);
     }
 
     platform::KeepHelpViewerPlaceIn(work / "help.ini"); // the help viewer's size and place

@@ -4,8 +4,11 @@
 
 #include "convert/core/captions.h"
 #include "convert/core/categories.h"
+#include "convert/core/file_messages.h"
+#include "convert/core/settings_check.h"
 #include "convert/dialogs/dialog_hooks.h"
 #include "convert/main/tool_bar_pictures.h"
+#include "platform/core/file_errors.h"
 #include "platform/core/text_trim.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/flex_grid.h"
@@ -422,13 +425,17 @@ void MainMenu::LoadCustomMenu(const SettingsRecord& settings)
     }
 }
 
+// The language is written into the record as it is on disk now, so that nothing another
+// copy of the program wrote meanwhile is undone.
 void MainMenu::SetLanguage(int code)
 {
     context_.language = LanguageFromCode(code);
-    settings_ = ReadSettings(context_.WorkFolder());
-    settings_.Language = static_cast<std::int16_t>(context_.language);
-    if (const auto error = WriteSettings(settings_, context_.WorkFolder()))
+    const auto language = static_cast<std::int16_t>(context_.language);
+    if (const auto error = UpdateSettings(context_.WorkFolder(), [language](SettingsRecord& record) {
+            record.Language = language;
+        }))
         context_.ShowWriteError(this, error);
+    settings_ = ReadSettings(context_.WorkFolder());
     ApplyLanguage();
     FillTypeLists(settings_);
     ClearInputs();
@@ -444,6 +451,10 @@ std::string MainMenu::TypeStem(int j) const { return platform::ToAnsi(TypeIn(j)-
 
 void MainMenu::Activate()
 {
+    if (!settingsChecked_) {
+        settingsChecked_ = true;
+        OfferSettingsRepair();
+    }
     settings_ = ReadSettings(context_.WorkFolder());
     LoadCustomMenu(settings_);
     ApplyLanguage();
@@ -452,6 +463,25 @@ void MainMenu::Activate()
     for (int j = 1; j <= 4; ++j)
         TypeIn(j)->setCurrentIndex(
             TypeIn(j)->findData(platform::FromAnsi(savedTypes_[static_cast<std::size_t>(j - 1)])));
+}
+
+// A damaged CONVERT.INI is said once, at the start, and repaired if the user agrees;
+// otherwise its unusable entries are skipped and the damaged password is offered for
+// removal when it would be asked for.
+void MainMenu::OfferSettingsRepair()
+{
+    platform::FileSnapshot onDisk;
+    const SettingsRecord record = ReadSettings(context_.WorkFolder(), onDisk);
+    const SettingsDamage damage = FindSettingsDamage(record);
+    if (!damage.Any())
+        return;
+    if (!context_.AskYesNo(this, SettingsDamageQuestion(context_.language, damage)))
+        return;
+    const auto error = WriteSettings(WithoutDamage(record), context_.WorkFolder(), onDisk);
+    if (error == platform::FileError::ChangedOnDisk)
+        ShowMessage(FileChangedMessage(context_.language, kSettingsFileName));
+    else if (error)
+        context_.ShowWriteError(this, error);
 }
 
 void MainMenu::ShowMessage(const MessageText& message, bool information)

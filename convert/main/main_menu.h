@@ -51,7 +51,7 @@ public:
     void ExplainClick();
 
     // Window frame (main_menu.cpp). CONVERT.INI is read once per activation and the
-    // record handed on.
+    // record handed on; the first activation offers to repair a damaged one.
     void ApplyLanguage();
     void FillTypeLists(const SettingsRecord& settings);
     void AddCustomTypes(int j, const SettingsRecord& settings);
@@ -103,6 +103,7 @@ private:
     void RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*));
     void StartTemperatureConverter();
     void AfterDialog();
+    void OfferSettingsRepair();
     void SetExplain(const QComboBox* box, int j);
     void DeselectUnitBoxesExcept(const QComboBox* keep);
     std::string UnitText(const QComboBox* box) const;
@@ -111,6 +112,7 @@ private:
 
     ConverterContext context_;
     SettingsRecord settings_; // as read last
+    bool settingsChecked_ = false;
     std::array<std::string, 4> savedTypes_; // stems of the type boxes, kept across dialogs
     bool listEmpty_ = true;
     std::string explainUnit_;

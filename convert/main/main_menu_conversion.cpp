@@ -3,6 +3,7 @@
 #include "convert/core/captions.h"
 #include "convert/core/categories.h"
 #include "convert/core/conversion.h"
+#include "convert/core/file_messages.h"
 #include "convert/core/number_text.h"
 #include "convert/core/working_area.h"
 #include "convert/main/main_menu.h"
@@ -26,11 +27,11 @@ void MainMenu::TypeInClick(int j)
 {
     context_.category = TypeStem(j);
     UnitTable& table = context_.Table();
-    const bool read = ReadUnitFile(table, context_.category, context_.WorkFolder());
+    const UnitFileRead read = ReadUnitFile(table, context_.category, context_.WorkFolder());
     UnitIn(j)->clear();
     UnitOut(j)->clear();
     if (!read)
-        ShowMessage(UnreadableUnitFileMessage(context_.language, context_.category + kUnitFileExtension));
+        ShowMessage(UnitFileMessage(context_.language, context_.category + kUnitFileExtension, read));
     for (int i = 1; i <= table.UnitCount; ++i) {
         const QString name = platform::FromAnsi(table.UnitNames[static_cast<std::size_t>(i)]);
         UnitIn(j)->addItem(name);
@@ -123,7 +124,7 @@ void MainMenu::CalculateClick()
             rows[static_cast<std::size_t>(j - 1)] = {true, row.factor};
             continue;
         case RowResolution::Problem::UnreadableFile:
-            ShowMessage(UnreadableUnitFileMessage(context_.language, row.fileName));
+            ShowMessage(UnitFileMessage(context_.language, row.fileName, row.read));
             return;
         case RowResolution::Problem::MissingOutputUnit:
             ShowMessage(MissingOutputUnitMessage(context_.language, j));

@@ -3,9 +3,9 @@
 #include "platform/core/file_errors.h"
 #include "platform/core/text_file.h"
 
-#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -134,24 +134,28 @@ std::optional<std::string> CurrentBytes(const std::filesystem::path& path, std::
     return bytes;
 }
 
-std::uint64_t Digest(std::string_view bytes)
-{
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+// Snapshots are only compared within one process, so the library's hash serves. It
+// takes eight bytes a step; a byte-wise hash took a third of the time to read a
+// large unit file.
+std::uint64_t Digest(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
+// mkstemp's six random letters and digits. A user's "Length.VAL.backup" has the same
+// shape; six random characters of one kind only are rare, such words are not, so
+// those are left alone.
 bool IsTemporarySuffix(std::string_view suffix)
 {
     if (suffix.size() != kTemporarySuffixLength || suffix.front() != '.')
         return false;
-    for (const char c : suffix.substr(1))
-        if (!std::isalnum(static_cast<unsigned char>(c)))
+    bool lower = false, upper = false, digit = false;
+    for (const char c : suffix.substr(1)) {
+        const bool isLower = c >= 'a' && c <= 'z', isUpper = c >= 'A' && c <= 'Z', isDigit = c >= '0' && c <= '9';
+        if (!isLower && !isUpper && !isDigit)
             return false;
-    return true;
+        lower = lower || isLower;
+        upper = upper || isUpper;
+        digit = digit || isDigit;
+    }
+    return lower + upper + digit >= 2;
 }
 
 } // namespace

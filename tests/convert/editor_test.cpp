@@ -2,6 +2,7 @@
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/calculator.h"
 #include "convert/dialogs/converter_context.h"
+#include "convert/dialogs/dialog_hooks.h"
 #include "convert/dialogs/form1.h"
 #include "convert/dialogs/unit_input_form.h"
 #include "platform/core/decimal_separator.h"
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace convert;
 
@@ -180,7 +182,7 @@ TEST_F(EditorTest, ColumnsFitTheirWidestText)
     table.Factors[1][1] = table.Factors[2][2] = 1;
     table.Factors[1][2] = 3.93700787401575e-05;
     table.Factors[2][1] = 25400.0000000001;
-    ASSERT_FALSE(WriteUnitFile(table, "Myunits", work.Path(), ColumnWidthList{}));
+    work.Write("Myunits.VAL", UnitFileText(table, ColumnWidthList{}));
     Form1& form = Open();
     const platform::FlexGrid& grid = *form.Grid();
     const QFontMetrics metrics(grid.font());
@@ -221,12 +223,127 @@ TEST_F(EditorTest, AFullTableIsRefused)
             full.Factors[i][j] = 1;
         widths[i] = 600;
     }
-    ASSERT_FALSE(WriteUnitFile(full, "Myunits", work.Path(), widths));
+    work.Write("Myunits.VAL", UnitFileText(full, widths));
     Form1& form = Open();
     dialogs.ExpectMessages();
     form.AddUnitButton()->click();
     EXPECT_EQ(dialogs.messages.back().text, "The table is full: a data file holds at most 101 units. Delete a unit first.");
     EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+}
+
+// A file the editor cannot read whole is reported, not opened: Add and Cancel on the
+// empty grid it showed once wrote " 0 " over a whole file. The file stays byte for byte.
+TEST_F(EditorTest, AFileThatCannotBeReadWholeIsNotOpened)
+{
+    const std::string good = " 2 \r\n\"m\",\"\"\r\n 1 \r\n 1000 \r\n\"km\",\"\"\r\n .001 \r\n 1 \r\n 600 \r\n 600 \r\n";
+    const auto with = [&good](const char* from, const char* to) {
+        return std::string(good).replace(good.find(from), std::string_view(from).size(), to);
+    };
+    std::string units102 = " 102 \r\n";
+    for (int i = 1; i <= 102; ++i) {
+        units102 += "\"u" + std::to_string(i) + "\",\"\"\r\n";
+        for (int j = 1; j <= 102; ++j)
+            units102 += " 1\r\n";
+    }
+    struct Case { std::string bytes; const char* problem; };
+    const Case cases[] = {
+        {units102, "Line 1: 102 units, but a file holds at most 101"},
+        {"\xEF\xBB\xBF" + good, "It begins with a Unicode byte order mark"},
+        {with(" 1000 ", " 1000,5 "), "Line 4: \"1000,5\" is written with a decimal comma"},
+        {with(" 1000 ", " NaN "), "Line 4: \"NaN\" is not a valid number"},
+        {with(" 1000 ", " INF "), "Line 4: \"INF\" is not a valid number"},
+        {good.substr(0, good.size() - 7), "It ends early, entries are missing after line 8"},
+        {"", "It is empty"},
+        {" 2.x \r\n", "Line 1: \"2.x\" is no number of units (0 to 101)"},
+    };
+    for (const Case& c : cases) {
+        work.Write("Myunits.VAL", c.bytes);
+        dialogs.ExpectMessages();
+        OpenUnitDatabaseEditor(context, nullptr);
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_TRUE(dialogs.messages.back().text.startsWith(QStringLiteral("The unit data file Myunits.VAL cannot be read:\n")
+                                                            + QString::fromLatin1(c.problem)))
+            << dialogs.messages.back().text.toStdString();
+        EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+        EXPECT_EQ(work.Read("Myunits.VAL"), c.bytes);
+    }
+
+    // A FIFO in the file's place is refused at once instead of blocking for good.
+    std::filesystem::remove(work.Path() / "Myunits.VAL");
+    ASSERT_EQ(::mkfifo((work.Path() / "Myunits.VAL").c_str(), 0600), 0);
+    dialogs.ExpectMessages();
+    OpenUnitDatabaseEditor(context, nullptr);
+    EXPECT_TRUE(dialogs.messages.back().text.contains("It is not a regular file"));
+    EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+    EXPECT_TRUE(std::filesystem::is_fifo(work.Path() / "Myunits.VAL"));
+}
+
+// Two copies of the program edit one file: the second save does not undo the first;
+// its editor says so and shows the file as it is, and the next change keeps both.
+TEST_F(EditorTest, TwoCopiesEditingOneFileLoseNothing)
+{
+    ConverterContext otherCopy(work.Path(), work.Path());
+    otherCopy.language = Language::English;
+    otherCopy.category = "Myunits";
+    Form1& mine = Open();
+    Form1 theirs(otherCopy);
+    theirs.show();
+
+    Answer("a1");
+    mine.AddUnitButton()->click();
+    Answer("b1");
+    dialogs.ExpectMessages();
+    theirs.AddUnitButton()->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Warning");
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("The file Myunits.VAL was changed by another program"));
+    EXPECT_EQ(FileTable().UnitCount, 1);
+    EXPECT_EQ(FileTable().UnitNames[1], "a1");
+    EXPECT_EQ(theirs.Grid()->TextMatrix(1, 0), "1 a1 =");
+
+    Answer("b1");
+    dialogs.ExpectMessages(); // now a factor is asked for
+    theirs.AddUnitButton()->click();
+    const UnitTable file = FileTable();
+    ASSERT_EQ(file.UnitCount, 2);
+    EXPECT_EQ(file.UnitNames[1], "a1");
+    EXPECT_EQ(file.UnitNames[2], "b1");
+}
+
+// 4.9E-324 is a double, but its reciprocal is not: stored, it would empty its row and
+// column. Such factors are refused where they are typed.
+TEST_F(EditorTest, FactorsWhoseReciprocalIsNoNumberAreRefused)
+{
+    for (const char* text : {"4.9E-324", "4,9E-324", "1E-310", "1E400", "-1E309"}) {
+        UnitInputForm input(context, UnitInputJob::Factor, 0, QString::fromLatin1(text));
+        input.show();
+        dialogs.ExpectMessages();
+        QTest::keyClick(input.TextBox(), Qt::Key_Return);
+        ASSERT_FALSE(dialogs.messages.empty()) << text;
+        EXPECT_TRUE(dialogs.messages.back().text.startsWith("This factor is too large or too small")) << text;
+        EXPECT_NE(input.result(), QDialog::Accepted) << text;
+        dialogs.messages.clear();
+    }
+    for (const char* text : {"1E-300", "2,54", "abc"}) {
+        UnitInputForm input(context, UnitInputJob::Factor, 0, QString::fromLatin1(text));
+        input.show();
+        QTest::keyClick(input.TextBox(), Qt::Key_Return);
+        EXPECT_EQ(input.result(), QDialog::Accepted) << text;
+    }
+}
+
+// Names stop where the file would refuse them when it is read again.
+TEST_F(EditorTest, NamesStopAtTheLengthTheFileTakes)
+{
+    UnitInputForm input(context, UnitInputJob::EditFromRow, 0, {});
+    input.show();
+    QTest::keyClicks(input.TextBox(), QString(40, QLatin1Char('n')));
+    QTest::keyClicks(input.LongNameBox(), QString(90, QLatin1Char('l')));
+    EXPECT_EQ(input.Text1().size(), static_cast<int>(kMaxUnitNameLength));
+    EXPECT_EQ(input.LongNameBox()->text().size(), static_cast<int>(kMaxLongNameLength));
+    UnitInputForm factor(context, UnitInputJob::Factor, 0, {});
+    QTest::keyClicks(factor.TextBox(), QString(40, QLatin1Char('1')));
+    EXPECT_EQ(factor.Text1().size(), 40);
 }
 
 TEST_F(EditorTest, UnitInputInsertsCharactersAndTakesTheCalculator)

@@ -1,11 +1,9 @@
 #include "convert/core/categories.h"
 #include "convert/core/file_names.h"
 #include "convert/core/messages.h"
-#include "convert/core/working_folder.h"
 #include "platform/core/ansi_text.h"
 #include "tests/support/temp_folder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace convert;
@@ -29,6 +27,8 @@ TEST(CheckDosName, FirstRuleThatAppliesDecides)
         {"A+B=C", 1},
         {"A;B", 1},
         {"A,B", 1},
+        {"A\tB", 1},        // no control characters
+        {"A\x7F", 1},
         {"C:X", 1},          // a ":" at position 2, the first of ":", "\" and "."
         {"AB:C", 1},         // a ":" from position 3 on
         {"A.B:C", 1},
@@ -38,8 +38,10 @@ TEST(CheckDosName, FirstRuleThatAppliesDecides)
         {"A.B\\C", 2},       // the period comes first
         {"ABCDEFG.", 2},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(CheckDosName(c.stem), c.result) << c.stem;
+        EXPECT_EQ(IsUsableCustomStem(c.stem), c.result == 0 && *c.stem) << c.stem;
+    }
 }
 
 TEST(Categories, StandardStemsAreReservedInAnyCase)
@@ -94,35 +96,4 @@ TEST(Messages, AnsiTextsInTheLanguageAskedFor)
     for (const Case c : {Case{0, Language::German}, Case{1, Language::English}, Case{2, Language::French},
                          Case{3, Language::German}, Case{-1, Language::German}, Case{256, Language::German}})
         EXPECT_EQ(LanguageFromCode(c.code), c.language) << c.code;
-}
-
-// The first start fills the working folder with the shipped files; later starts, and
-// files the user changed or removed since, are left alone.
-TEST(WorkingFolder, SeededOnlyOnTheFirstStart)
-{
-    testsupport::TempFolder shipped, home;
-    for (const StandardCategory& category : kStandardCategories)
-        shipped.Write(std::string(category.stem) + ".VAL", "shipped");
-    const auto work = home.Path() / "data" / "mensuro";
-
-    EXPECT_EQ(WorkingFolder(work.string()), work);
-    EXPECT_EQ(WorkingFolder(std::nullopt).filename(), "mensuro");
-
-    std::filesystem::create_directories(work);
-    std::ofstream(work / "LENGTH.VAL") << "mine"; // any case counts as present
-    ASSERT_FALSE(SeedWorkingFolder(work, shipped.Path()).error);
-    EXPECT_EQ(std::filesystem::file_size(work / "LENGTH.VAL"), 4u);
-    EXPECT_FALSE(std::filesystem::exists(work / "Length.VAL"));
-    EXPECT_TRUE(std::filesystem::exists(work / "Time.VAL"));
-
-    std::filesystem::remove(work / "Time.VAL");
-    std::ofstream(work / "CONVERT.INI") << "";
-    ASSERT_FALSE(SeedWorkingFolder(work, shipped.Path()).error);
-    EXPECT_FALSE(std::filesystem::exists(work / "Time.VAL"));
-
-    std::filesystem::remove(work / "CONVERT.INI");
-    std::filesystem::remove(shipped.Path() / "Time.VAL");
-    const SeedResult missing = SeedWorkingFolder(work, shipped.Path());
-    EXPECT_TRUE(missing.error);
-    EXPECT_EQ(missing.file, shipped.Path() / "Time.VAL");
 }

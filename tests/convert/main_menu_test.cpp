@@ -1,5 +1,6 @@
 // The converter's main window driven as a user would: categories, units, Calculate,
 // the result list, the clipboard and the language switch.
+#include "convert/core/password.h"
 #include "convert/core/settings.h"
 #include "convert/main/main_menu.h"
 #include "platform/core/decimal_separator.h"
@@ -162,7 +163,7 @@ TEST_F(MainMenuTest, RowsThatCannotBeResolvedAreReportedAndAddNothing)
     Choose(1, "Length", "km", "m");
     std::filesystem::remove(work.Path() / "Length.VAL");
     window->CalculateButton()->click();
-    EXPECT_EQ(dialogs.messages.back().text, "The unit data file Length.VAL is missing or cannot be read.");
+    EXPECT_EQ(dialogs.messages.back().text, "The unit data file Length.VAL is missing.");
     EXPECT_TRUE(window->ListEmpty());
     EXPECT_EQ(window->ValueOutLabel()->text(), "");
 }
@@ -189,9 +190,9 @@ TEST_F(MainMenuTest, LanguageSwitchStoresOnlyTheLanguage)
 {
     SettingsRecord record;
     record.Language = 0;
-    record.Password = std::string("\x01\x02secret", 8) + std::string(12, ' ');
+    record.Password = EncipheredPassword("secret") + std::string(14, ' ');
     record.CustomFiles[3] = "Myunits     ";
-    ASSERT_FALSE(WriteSettings(record, work.Path()));
+    work.Write("CONVERT.INI", SettingsBytes(record, {}));
     const std::string before = work.Read("CONVERT.INI");
     Start();
     Choose(1, QString::fromUtf8("Länge"), "km", "m");
@@ -268,7 +269,7 @@ TEST_F(MainMenuTest, CustomFileNamedLikeACategoryOpensItsOwnFile)
 {
     SettingsRecord record;
     record.CustomFiles[0] = "Masse       ";
-    ASSERT_FALSE(WriteSettings(record, work.Path()));
+    work.Write("CONVERT.INI", SettingsBytes(record, {}));
     work.Write("Masse.VAL", " 2 \r\n\"Ztr\",\"Zentner\"\r\n 1 \r\n 50 \r\n\"kg\",\"\"\r\n .02 \r\n 1 \r\n 600 \r\n 600 \r\n");
     Start();
     QComboBox* type = window->TypeIn(1);
@@ -303,9 +304,59 @@ TEST_F(MainMenuTest, DamagedFileIsReportedWhenItsCategoryIsChosen)
     window->TypeIn(1)->setCurrentIndex(0);
     window->TypeInClick(1);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Die Einheitendatei Length.VAL fehlt oder ist nicht lesbar.");
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("Die Einheitendatei Length.VAL kann nicht gelesen werden:\n"
+                                                          "Sie endet vorzeitig, nach Zeile 3 fehlen noch Einträge."));
     EXPECT_EQ(window->UnitIn(1)->count(), 0);
     EXPECT_EQ(work.Read("Length.VAL"), damaged);
+}
+
+// A garbage CONVERT.INI: said once at the start; its entries that would name files
+// outside the folder are never used, its password locks nobody out, and a repair
+// keeps the language and the readable entries.
+TEST_F(MainMenuTest, ADamagedSettingsFileIsSaidSkippedAndRepaired)
+{
+    std::string bytes(kSettingsRecordSize, '\0');
+    bytes[0] = 1; // English
+    bytes.replace(2, 20, "\x01\x02garbage\xFF\xFE!!!!!!!!!");
+    bytes.replace(22, 5, "Flows");
+    bytes.replace(34, 6, "../out");
+    bytes.replace(46, 7, "/tmp/zq");
+    work.Write("CONVERT.INI", bytes);
+    work.Write("Flows.VAL", " 1 \r\n\"l/s\",\"\"\r\n 1 \r\n 600 \r\n");
+
+    dialogs.AnswerMessages({platform::MessageResult::No});
+    Start();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Question");
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("The settings file CONVERT.INI is damaged:\n"));
+    EXPECT_TRUE(dialogs.messages[0].text.contains("Custom file entry 2 \"../out\" is no valid file name"));
+    EXPECT_EQ(window->Context().language, Language::English);
+    EXPECT_EQ(window->CustomFileAction(0)->text(), "Flows");
+    EXPECT_FALSE(window->CustomFileAction(1)->isVisible());
+    EXPECT_FALSE(window->CustomFileAction(2)->isVisible());
+    EXPECT_EQ(window->TypeIn(1)->count(), 14);
+
+    // No password would fit the damaged field: the user may remove it instead.
+    dialogs.AnswerMessages({platform::MessageResult::No});
+    Trigger(window->CategoryAction(0));
+    EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+    dialogs.AnswerMessages({platform::MessageResult::Yes});
+    dialogs.OnModal([](QDialog& editor) { return editor.result(); });
+    Trigger(window->CategoryAction(0));
+    EXPECT_EQ(dialogs.modalTitles, QStringList{"Length database"});
+    EXPECT_EQ(work.Read("CONVERT.INI").substr(2, 20), std::string(20, ' '));
+    window.reset();
+
+    dialogs.AnswerMessages({platform::MessageResult::Yes}); // the entries are still damaged: repair
+    Start();
+    window.reset();
+    const std::string repaired = work.Read("CONVERT.INI");
+    EXPECT_EQ(repaired.substr(0, 2), std::string("\x01\x00", 2));
+    EXPECT_EQ(repaired.substr(22, 24), "Flows" + std::string(19, ' '));
+    EXPECT_EQ(repaired.substr(46), std::string(96, ' '));
+    Start(); // nothing more to say
+    EXPECT_EQ(dialogs.messages.size(), 4u);
+    EXPECT_FALSE(std::filesystem::exists(work.Path().parent_path() / "out.VAL"));
 }
 
 TEST_F(MainMenuTest, AWriteErrorNamesItsReason)

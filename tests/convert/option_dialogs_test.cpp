@@ -3,6 +3,7 @@
 #include "convert/core/custom_files.h"
 #include "convert/core/password.h"
 #include "convert/core/settings.h"
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/custom_name_form.h"
@@ -12,6 +13,7 @@
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/scripted_dialogs.h"
+#include "platform/gui/text.h"
 #include "tests/convert/main_window_support.h"
 #include "tests/support/qt_gtest.h"
 #include "tests/support/temp_folder.h"
@@ -40,14 +42,15 @@ protected:
         context.language = Language::English;
     }
 
+    // Added to the list as another copy of the program would do it.
     void ListInSettings(std::initializer_list<const char*> names)
     {
-        SettingsRecord record = ReadSettings(work.Path());
-        for (const char* name : names) {
-            AddCustomFile(record, name);
+        for (const char* name : names)
             work.Write(std::string(name) + ".VAL", " 1 \r\n\"u\",\"\"\r\n 1 \r\n 600 \r\n");
-        }
-        ASSERT_FALSE(WriteSettings(record, work.Path()));
+        ASSERT_FALSE(UpdateSettings(work.Path(), [names](SettingsRecord& record) {
+            for (const char* name : names)
+                AddCustomFile(record, name);
+        }));
     }
 
     std::vector<std::string> SlotsInSettings() const
@@ -230,6 +233,78 @@ TEST_F(OptionDialogsTest, RenamingChangesTheFileFirstAndTheListOnlyWhenThatWorke
     dialogs.AnswerInput(std::nullopt);
     form.EditNameButton()->click();
     EXPECT_EQ(SlotsInSettings(), Stems({"A", "Bee", "C"}));
+}
+
+// Another copy of the program changed the list after this dialog showed it: a removal
+// or a renaming is not written over it; the user is told and sees the list as it is.
+TEST_F(OptionDialogsTest, AListChangedByAnotherCopyIsReadAgainNotWrittenOver)
+{
+    ListInSettings({"A", "B"});
+    CustomNameForm& form = OpenCustomNames();
+    ListInSettings({"C"});
+
+    Select(form, 0);
+    dialogs.ExpectMessages();
+    form.DeleteNameButton()->click();
+    EXPECT_TRUE(LastMessage().startsWith("The file CONVERT.INI was changed by another program")) << LastMessage().toStdString();
+    EXPECT_EQ(dialogs.messages.back().title, "Warning");
+    EXPECT_EQ(SlotsInSettings(), Stems({"A", "B", "C"}));
+    EXPECT_EQ(Items(*form.List()), (QStringList{"A", "B", "C"}));
+
+    ListInSettings({"D"});
+    Select(form, 1);
+    dialogs.AnswerInput(QStringLiteral("Bee"));
+    dialogs.ExpectMessages();
+    form.EditNameButton()->click();
+    EXPECT_TRUE(std::filesystem::exists(work.Path() / "B.VAL")); // not renamed
+    EXPECT_EQ(SlotsInSettings(), Stems({"A", "B", "C", "D"}));
+
+    Select(form, 0); // read again, it works
+    form.DeleteNameButton()->click();
+    EXPECT_EQ(SlotsInSettings(), Stems({"B", "C", "D"}));
+}
+
+// The field takes no more than it can store silently: it counts as the user types, and
+// a longer entry is refused, so the password kept is the one typed.
+TEST_F(OptionDialogsTest, PasswordLongerThanTwentyIsRefusedNotCut)
+{
+    PassWDef_Form form(context);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const QString tooLong = QStringLiteral("abcdefghijklmnopqrstuvwxy");
+    QTest::keyClicks(form.PassWordField(), tooLong);
+    EXPECT_EQ(form.LengthShown(), "25/20");
+    dialogs.ExpectMessages();
+    QTest::keyClick(form.PassWordField(), Qt::Key_Return);
+    EXPECT_EQ(LastMessage(), "A password has at most 20 characters. Please shorten it.");
+    EXPECT_EQ(form.PassWordField()->text(), tooLong); // kept for shortening
+    EXPECT_EQ(form.Prompt(), "Please enter your password (letters and numbers only, please):");
+
+    QTest::keyClick(form.PassWordField(), Qt::Key_End);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(form.PassWordField(), Qt::Key_Backspace);
+    EXPECT_EQ(form.LengthShown(), "20/20");
+    QTest::keyClick(form.PassWordField(), Qt::Key_Return);
+    QTest::keyClicks(form.PassWordField(), tooLong.left(20));
+    QTest::keyClick(form.PassWordField(), Qt::Key_Return);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(PasswordMatches(ReadSettings(work.Path()), platform::ToAnsi(tooLong.left(20))));
+}
+
+// A password set by another copy since this dialog let the user in is not replaced.
+TEST_F(OptionDialogsTest, APasswordSetMeanwhileByAnotherCopyStays)
+{
+    PassWDef_Form form(context);
+    ASSERT_FALSE(UpdateSettings(work.Path(), [](SettingsRecord& record) {
+        record.Password = EncipheredPassword("theirs") + std::string(14, ' ');
+    }));
+    dialogs.ExpectMessages();
+    for (int round = 0; round < 2; ++round) {
+        form.PassWordField()->setText(QStringLiteral("mine"));
+        form.OKClick();
+    }
+    EXPECT_TRUE(LastMessage().startsWith("The file CONVERT.INI was changed by another program"));
+    EXPECT_TRUE(PasswordMatches(ReadSettings(work.Path()), "theirs"));
 }
 
 TEST_F(OptionDialogsTest, PasswordDefinitionTakesLettersAndDigitsTwice)

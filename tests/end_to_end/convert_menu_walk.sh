@@ -3,15 +3,7 @@
 # clicks: the first-start box of Other/Custom by keyboard and by mouse, then every
 # menu item and tool bar button, answering whatever opens, and Exit.
 source "$(dirname "$0")/lib.sh"
-program=$1
-data=$2
-main_title='Mensuro - .*'
-
-work=$e2e_dir/work
-mkdir -p "$work"
-cp "$data"/*.VAL "$work/"
-cd "$work"
-start_display
+convert_setup "$1" "$2"
 
 start() {
   start_program "$program" "$work"
@@ -99,9 +91,6 @@ done
 item "Optionen > Sprache > Englisch" '' alt+o s e
 [ "$(od -An -tu1 -N1 CONVERT.INI | tr -d ' ')" = 1 ] || fail "English not stored"
 # In English now (the German custom dialog gives Alt+H to two buttons).
-# show TITLE: waits for that window and focuses it; its id in $shown.
-show() { shown=$(wait_window "$1" 50) || fail "no window titled '$1'"; focus "$shown"; }
-type_in() { xdotool type --delay 40 "$1"; xdotool key Return; sleep 0.2; }
 password_field() { head -c 22 CONVERT.INI | tail -c 20 | tr -d ' \000'; }
 
 # The editor of a standard category, the unit name dialog, and from a factor cell the

@@ -72,6 +72,25 @@ focus() {
   sleep 0.15
 }
 
+# show TITLE: waits for that window and focuses it; its id in $shown.
+show() { shown=$(wait_window "$1" 50) || fail "no window titled '$1'"; focus "$shown"; }
+
+# type_in TEXT: types TEXT and Return into the focused window.
+type_in() { xdotool type --delay 40 "$1"; xdotool key Return; sleep 0.2; }
+
+# convert_setup PROGRAM DATA: the converter's test settings: $program, $main_title, a
+# working folder $work holding the standard unit files of DATA (the current folder
+# from now on), and a display.
+convert_setup() {
+  program=$1
+  main_title='Mensuro - .*'
+  work=$e2e_dir/work
+  mkdir -p "$work"
+  cp "$2"/*.VAL "$work/"
+  cd "$work"
+  start_display
+}
+
 # send_keys KEY...: the keys to the main window ($main), as a user types them.
 send_keys() {
   focus "$main"
