@@ -3,6 +3,7 @@
 // standard files, in the process and as a command (the goal: under a second).
 #include "convert/core/categories.h"
 #include "convert/core/factor_check.h"
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 
 #include <benchmark/benchmark.h>

@@ -3,13 +3,13 @@
 #include "convert/core/conversion_request.h"
 #include "convert/core/expression_conversion.h"
 #include "convert/core/factor_check.h"
+#include "convert/core/file_messages.h"
 #include "convert/core/plain_number.h"
 #include "convert/core/settings.h"
 #include "convert/core/unit_catalogue.h"
 #include "convert/core/working_folder.h"
 #include "platform/core/ansi_text.h"
 #include "platform/core/file_lookup.h"
-#include "platform/core/text_file.h"
 #include "platform/core/text_trim.h"
 
 #include <algorithm>
@@ -122,13 +122,26 @@ struct FileCheck {
     std::string problem;
 };
 
+// A unit file outside the catalogue, kept alive in `tables` when it can be read.
+FileCheck ReadForCheck(const std::filesystem::path& path, std::vector<std::unique_ptr<convert::UnitTable>>& tables)
+{
+    auto table = std::make_unique<convert::UnitTable>();
+    std::string stem = path.stem().string();
+    const convert::UnitFileRead read = convert::ReadUnitFile(*table, stem, path.parent_path());
+    if (!read)
+        return {path.filename().string(), nullptr, convert::UnitFileProblemText(read, convert::Language::English)};
+    tables.push_back(std::move(table));
+    return {path.filename().string(), tables.back().get(), ""};
+}
+
 std::vector<FileCheck> FilesToCheck(const DataFolder& data, const UnitCatalogue& catalogue,
                                     std::vector<std::unique_ptr<convert::UnitTable>>& extraTables)
 {
     std::vector<FileCheck> files;
     for (const convert::CatalogueFile& file : catalogue.Files()) {
         if (!file.path.empty())
-            files.push_back({file.path.filename().string(), file.table.get(), file.table ? "" : "not a readable unit file"});
+            files.push_back({file.path.filename().string(), file.table.get(),
+                             file.table ? "" : convert::UnitFileProblemText(file.read, convert::Language::English)});
         else if (file.custom)
             files.push_back({file.stem + convert::kUnitFileExtension, nullptr, "listed in CONVERT.INI but not found"});
     }
@@ -138,13 +151,8 @@ std::vector<FileCheck> FilesToCheck(const DataFolder& data, const UnitCatalogue&
         });
         if (inCatalogue)
             continue;
-        auto table = std::make_unique<convert::UnitTable>();
-        const auto bytes = platform::ReadFileBytes(path);
-        const bool readable = bytes && convert::ReadUnitText(*table, *bytes);
-        files.push_back({path.filename().string(), readable ? table.get() : nullptr,
-                         readable ? "" : "not a readable unit file"});
-        if (readable)
-            extraTables.push_back(std::move(table));
+        FileCheck check = ReadForCheck(path, extraTables);
+        files.push_back(std::move(check));
     }
     std::ranges::stable_sort(files, {}, &FileCheck::name);
     return files;
@@ -218,10 +226,8 @@ int RunCheck(const DataFolder& data)
 {
     std::error_code error;
     if (data.named && std::filesystem::is_regular_file(data.folder, error)) {
-        const auto bytes = platform::ReadFileBytes(data.folder);
-        auto table = std::make_unique<convert::UnitTable>();
-        const bool readable = bytes && convert::ReadUnitText(*table, *bytes);
-        return CheckFiles({{data.folder.filename().string(), readable ? table.get() : nullptr, "not a readable unit file"}});
+        std::vector<std::unique_ptr<convert::UnitTable>> tables;
+        return CheckFiles({ReadForCheck(data.folder, tables)});
     }
     if (data.named && !IsFolder(data.folder)) {
         Report(data.folder.string() + ": no such folder or file");

@@ -2,9 +2,9 @@
 
 #include "convert/core/categories.h"
 #include "convert/core/settings.h"
+#include "convert/core/unit_file_read.h"
 #include "platform/core/ascii_case.h"
 #include "platform/core/file_lookup.h"
-#include "platform/core/text_file.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace {
 
 CatalogueFile ReadCatalogueFile(std::string stem, bool custom, const std::vector<std::filesystem::path>& folders)
 {
-    CatalogueFile file{std::move(stem), custom, {}, nullptr};
+    CatalogueFile file{std::move(stem), custom, {}, nullptr, {}};
     for (const auto& folder : folders) {
         if (folder.empty())
             continue;
@@ -21,11 +21,11 @@ CatalogueFile ReadCatalogueFile(std::string stem, bool custom, const std::vector
         if (!path)
             continue;
         file.path = *path;
-        if (const auto bytes = platform::ReadFileBytes(*path)) {
-            auto table = std::make_unique<UnitTable>();
-            if (ReadUnitText(*table, *bytes))
-                file.table = std::move(table);
-        }
+        auto table = std::make_unique<UnitTable>();
+        std::string stem = file.stem;
+        file.read = ReadUnitFile(*table, stem, folder);
+        if (file.read)
+            file.table = std::move(table);
         break;
     }
     return file;

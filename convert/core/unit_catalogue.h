@@ -2,6 +2,7 @@
 // The unit files a typed conversion draws on, as the window's type lists offer them:
 // the thirteen standard files in menu order, then the custom files CONVERT.INI lists.
 // A unit is known by its symbol, the short name the unit boxes show (ANSI).
+#include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 
 #include <filesystem>
@@ -18,6 +19,7 @@ struct CatalogueFile {
     bool custom = false;
     std::filesystem::path path;       // where it was found; empty when it was not
     std::unique_ptr<UnitTable> table; // null when it was not found or not readable
+    UnitFileRead read;                // what stopped the reading where `table` is null
 };
 
 class UnitCatalogue {

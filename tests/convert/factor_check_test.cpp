@@ -1,5 +1,6 @@
 #include "convert/core/categories.h"
 #include "convert/core/factor_check.h"
+#include "convert/core/unit_file_read.h"
 
 #include <gtest/gtest.h>
 

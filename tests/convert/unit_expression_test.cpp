@@ -25,7 +25,8 @@ protected:
                                 "\"kn\",\"knot\"\r\n 0\r\n 0\r\n 1\r\n 900 \r\n 900 \r\n 900 \r\n");
         SettingsRecord settings;
         AddCustomFile(settings, "Speed");
-        EXPECT_FALSE(WriteSettings(settings, work.Path()));
+        auto noFileYet = platform::FileSnapshot::Missing();
+        EXPECT_FALSE(WriteSettings(settings, work.Path(), noFileYet));
     }
 
     ExpressionConversion Convert(double value, const char* from, const char* to,

@@ -65,7 +65,7 @@ expect_out "13 unit files checked: all factors agree"
 awk '/^"km"/ { row = NR } row && NR == row + 7 { $0 = " 1001\r" } { print }' "$data/Length.VAL" >"$e2e_dir/check/Length.VAL"
 printf ' 1 \r\n"x"\r\n' >"$e2e_dir/check/Broken.val"
 run 1 --check "$e2e_dir/check"
-expect_out "Broken.val: not a readable unit file
+expect_out "Broken.val: It ends early, entries are missing after line 2
 Length.VAL: 1 km = 1001 m, expected 1000 m
 14 unit files checked: 1 disagreement, 1 not readable"
 run 1 --check "$e2e_dir/check/Length.VAL"
