@@ -14,6 +14,7 @@
 #include "platform/gui/widget_colors.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,13 +110,21 @@ void TfrmElementInfo::CreateButtons()
     butHelp_ = button("&Help", DesignRect(161, 364, 93, 29));
     butClose_ = button("&Close", DesignRect(261, 364, 93, 29));
     butClose_->setDefault(true);
-    // Close is also the cancel button.
+    // Close is also the cancel button; Enter is in keyPressEvent.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, butClose_, &QPushButton::click);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, butClose_, &QPushButton::click);
+}
+
+// Enter presses the button that has the focus, and Close, the default button, from
+// anywhere else.
+void TfrmElementInfo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : butClose_)->click();
 }
 
 void TfrmElementInfo::butClick(QPushButton* sender)

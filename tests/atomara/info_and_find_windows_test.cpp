@@ -69,6 +69,32 @@ TEST_F(ToolWindowsTest, InformationFollowsTheSelectionWithUnitsAndCaptions)
     EXPECT_EQ(Info().windowTitle(), "Dubnium - Element Information");
 }
 
+TEST_F(ToolWindowsTest, EnterPressesTheFocusedButtonElseClose)
+{
+    Start();
+    Select(26);
+    Trigger(Main().Action(Command::ElementInfoMenu));
+    ASSERT_TRUE(Info().isVisible());
+    QApplication::setActiveWindow(&Info());
+    platform::SetClipboardText(QString());
+
+    Info().CopyButton()->setFocus();
+    QTest::keyClick(Info().CopyButton(), Qt::Key_Return);
+    EXPECT_TRUE(platform::ClipboardText().startsWith("26 - Fe - Iron"));
+    EXPECT_TRUE(Info().isVisible());
+
+    Info().HelpButton()->setFocus();
+    QTest::keyClick(Info().HelpButton(), Qt::Key_Enter);
+    EXPECT_EQ(dialogs.helpRequests.size(), 1u);
+    EXPECT_TRUE(Info().isVisible());
+
+    // From a value box Enter closes the window, as the default button does.
+    Info().RowValue(0)->setFocus();
+    QTest::keyClick(Info().RowValue(0), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Info().isVisible());
+}
+
 TEST_F(ToolWindowsTest, InformationColoursComeFromTheSettingsOrTheDesktop)
 {
     settingsFolder.Write("atomara.ini", "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n"
