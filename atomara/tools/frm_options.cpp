@@ -8,6 +8,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
+#include "platform/gui/picture_file.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 #include "platform/gui/widget_colors.h"
@@ -332,12 +333,12 @@ void TfrmOptions::BrowseClick()
                               platform::MessageIcon::Error);
         return;
     }
-    QPixmap picture;
-    if (!picture.load(*file)) {
+    const auto picture = platform::ReadPicture(file->toStdString());
+    if (!picture) {
         platform::ShowMessage(QStringLiteral("Bitmap image is not valid"), platform::MessageIcon::Error);
         return;
     }
-    wallpaper_ = picture;
+    wallpaper_ = *picture;
     wallpaperFile_ = file->toStdString();
     imgBackground_->setPixmap(wallpaper_);
 }
