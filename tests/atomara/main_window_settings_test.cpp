@@ -144,26 +144,29 @@ TEST_F(MainWindowSettingsTest, DamagedValuesFallBackOrAreReported)
     EXPECT_TRUE(dialogs.messages.empty());
     windows.reset();
 
-    // A temperature written with another decimal separator stops the rest of the start-up settings.
+    // A temperature written with another decimal separator costs only the temperature.
     WriteSettings("[Settings]\r\nTemperature=310,50\r\nNaming Scheme=2\r\nSaveINI=0\r\n");
     dialogs.ExpectMessages();
     Start();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "'310,50' is not a valid floating point value");
     EXPECT_EQ(dialogs.messages[0].title, "Atomara");
-    EXPECT_EQ(Tile(104)->Symbol(), "Unq");
-    EXPECT_TRUE(Main().Action(Command::SaveConfigOnExit)->isChecked());
+    EXPECT_EQ(Tile(104)->Symbol(), "Db");
+    EXPECT_FALSE(Main().Action(Command::SaveConfigOnExit)->isChecked());
     EXPECT_TRUE(Main().isVisible());
 }
 
-TEST_F(MainWindowSettingsTest, MissingWallpaperIsReportedAndSkipsTheNamingScheme)
+TEST_F(MainWindowSettingsTest, MissingWallpaperIsReportedAndCostsNothingElse)
 {
     WriteSettings("[Settings]\r\nBackground=/nowhere/paper.bmp\r\nNaming Scheme=3\r\n");
     dialogs.ExpectMessages();
     Start();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Cannot open file /nowhere/paper.bmp");
-    EXPECT_EQ(Tile(104)->Symbol(), "Unq");
+    EXPECT_EQ(Tile(104)->Symbol(), "Rf");
+    EXPECT_TRUE(Main().Wallpaper().isNull());
+    Main().close();
+    EXPECT_EQ(Ini().ReadString("Settings", "Background", ""), "/nowhere/paper.bmp"); // kept for the next start
 }
 
 TEST_F(MainWindowSettingsTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
@@ -180,27 +183,38 @@ TEST_F(MainWindowSettingsTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
     EXPECT_FALSE(Main().isVisible());
 }
 
-// A bad temperature is reported and stops the rest of the start-up settings, but the
-// next save writes every key the start-up did not apply as the file had it.
-TEST_F(MainWindowSettingsTest, ABadValueNeverCostsTheOtherSettings)
+// A bad temperature is reported once and costs only the temperature: the default is
+// used, every other setting applied, and the close saves the temperature in use.
+TEST_F(MainWindowSettingsTest, ABadTemperatureCostsOnlyTheTemperature)
 {
-    for (const char* bad : {"abc", "inf", "nan", "1E300", "7000"}) {
+    const QString notANumber = "'%1' is not a valid floating point value";
+    const QString outOfRange = "'%1' is not a temperature from 0 to 6000 K";
+    for (const auto& [bad, message] : {std::pair{"abc", notANumber}, {"inf", notANumber}, {"1E300", outOfRange},
+                                       {"7000", outOfRange}, {"-1", outOfRange}}) {
         SCOPED_TRACE(bad);
         WriteSettings(std::string("[Settings]\r\nTemperature=") + bad
                       + "\r\nBackground=" + (programFolder.Path() / "atomback.bmp").string()
-                      + "\r\nNaming Scheme=2\r\nElementOnTop=1\r\n");
+                      + "\r\nNaming Scheme=2\r\nElementOnTop=1\r\nSelected Element=26\r\n");
         dialogs.ExpectMessages();
         Start();
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, QString("'%1' is not a valid floating point value").arg(bad));
-        EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f); // nothing of it was taken
+        EXPECT_EQ(dialogs.messages[0].text, message.arg(bad));
+        EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f);
+        EXPECT_EQ(Main().TempSlider()->value(), 298);
+        EXPECT_EQ(Main().StatusText(1), QString::fromUtf8("298.15 K, 25.00°C, 77.00°F"));
+        EXPECT_EQ(Tile(104)->Symbol(), "Db");
+        EXPECT_TRUE(Main().Action(Command::ElementOnTop)->isChecked());
+        EXPECT_EQ(Main().SelectedElement, 26);
+        EXPECT_FALSE(Main().Wallpaper().isNull());
         Main().close();
-        EXPECT_EQ(Ini().ReadString("Settings", "Temperature", ""), bad);
-        EXPECT_EQ(Ini().ReadString("Settings", "Background", ""), (programFolder.Path() / "atomback.bmp").string());
+        EXPECT_EQ(Ini().ReadString("Settings", "Temperature", ""), "298.15");
         EXPECT_EQ(Ini().ReadInteger("Settings", "Naming Scheme", 0), 2);
-        EXPECT_EQ(Ini().ReadInteger("Settings", "ElementOnTop", 0), 1);
         windows.reset();
         dialogs.messages.clear();
+
+        Start(); // reported once: the file now holds the temperature in use
+        EXPECT_TRUE(dialogs.messages.empty());
+        windows.reset();
     }
 }
 
