@@ -90,8 +90,10 @@ void TfrmAtomara::SaveSettings()
     if (!settingsApplied_)
         return;
     settings_.mainWindow.maximized = isMaximized();
-    if (!isMaximized())
-        settings_.mainWindow = {false, x(), y(), width(), height()};
+    if (!isMaximized()) {
+        const Rect frame = FrameBounds(*this);
+        settings_.mainWindow = {false, frame.left, frame.top, frame.width, frame.height};
+    }
     settings_.general.selectedElement = SelectedElement;
     settings_.general.temperature = TemperatureSettingText(CurrentTemperature, platform::DecimalSeparator());
     settings_.legend = legendColors_;

@@ -2,10 +2,17 @@
 // handler, and settings files that are damaged or cannot be written.
 #include "tests/atomara/main_window_fixture.h"
 
+#include "atomara/tools/frm_element_info.h"
+#include "atomara/tools/frm_find_element.h"
+#include "atomara/tools/frm_graph.h"
+#include "atomara/tools/frm_options.h"
+#include "atomara/tools/frm_set_temperature.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <sys/stat.h>
 
 using namespace atomara;
 
@@ -33,7 +40,9 @@ TEST_F(MainWindowSettingsTest, MissingKeysGiveTheDefaults)
     Start();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     EXPECT_EQ(Main().pos(), QPoint(5, 5));
-    EXPECT_EQ(Main().size(), QSize(screen.width() * 8 / 10, screen.height() - 40));
+    // The size counts the frame, which the test platform draws 2 pixels wide.
+    EXPECT_EQ(Main().frameGeometry().size(), QSize(screen.width() * 8 / 10, screen.height() - 40));
+    EXPECT_EQ(Main().size(), QSize(screen.width() * 8 / 10 - 4, screen.height() - 44));
     EXPECT_EQ(Main().SelectedElement, 1);
     EXPECT_TRUE(Tile(1)->Selected());
     EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f);
@@ -231,15 +240,53 @@ TEST_F(MainWindowSettingsTest, WindowsStayOnTheScreenWhateverTheFileSays)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     WriteSettings("[Main Window]\r\nLeft=-5000\r\nTop=10\r\nWidth=100000\r\nHeight=100000\r\n");
     Start();
-    EXPECT_EQ(Main().geometry().size(), screen.size());
-    EXPECT_TRUE(screen.contains(Main().pos()));
+    EXPECT_EQ(Main().frameGeometry(), screen); // the frame too: the status bar stays on the screen
     windows.reset();
 
     WriteSettings("[Main Window]\r\nLeft=-5000\r\nTop=100000\r\nWidth=600\r\nHeight=400\r\n");
     Start();
-    EXPECT_EQ(Main().size(), QSize(600, 400));
-    EXPECT_EQ(Main().x(), screen.left());
-    EXPECT_EQ(Main().y(), screen.bottom() + 1 - 400);
+    EXPECT_EQ(Main().frameGeometry(), QRect(screen.left(), screen.bottom() + 1 - 400, 600, 400));
+    Trigger(Main().Action(Command::SaveConfigNow));
+    EXPECT_EQ(Ini().ReadInteger("Main Window", "Width", 0), 600);
+}
+
+// Hand-edited settings: a FIFO where a file belongs is refused, never waited on, and
+// numbers at the ends of the integer range put every window on the screen.
+TEST_F(MainWindowSettingsTest, HandEditedSettingsNeitherHangNorOverflow)
+{
+    const auto fifo = settingsFolder.Path() / "paper.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string smallest = "-2147483648";
+    const std::string largest = "2147483647";
+    WriteSettings("[Settings]\r\nBackground=" + fifo.string() + "\r\n"
+                  "[Graph Window]\r\nWidth=" + smallest + "\r\nHeight=" + largest + "\r\n"
+                  "[Main Window]\r\nLeft=" + largest + "\r\nTop=" + smallest + "\r\nWidth=" + smallest
+                  + "\r\nHeight=" + largest + "\r\n"
+                  "[Element Info Window]\r\nVisible=1\r\nLeft=" + smallest + "\r\nTop=" + largest + "\r\n"
+                  "[Temperature Window]\r\nTab=" + largest + "\r\nLeft=" + largest + "\r\nTop=" + smallest + "\r\n"
+                  "[Find Window]\r\nTab=" + smallest + "\r\n"
+                  "[Color Window]\r\nLeft=" + smallest + "\r\nTop=" + largest + "\r\n");
+    dialogs.ExpectMessages();
+    Start();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromStdString("Cannot open file " + fifo.string()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             &Main(), windows->frmGraph.get(), windows->frmElementInfo.get(), windows->frmSetTemperature.get(),
+             windows->frmFindElement.get(), windows->frmOptions.get()})
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+    windows.reset();
+
+    // The settings file itself a FIFO: it reads as missing, and writing it is reported.
+    std::filesystem::remove(settingsFolder.Path() / "atomara.ini");
+    ASSERT_EQ(::mkfifo((settingsFolder.Path() / "atomara.ini").c_str(), 0600), 0);
+    dialogs.OnModal([](QDialog&) { return 0; }); // the first-run notice
+    dialogs.ExpectMessages(2);                   // its key and the colour key cannot be written
+    Start();
+    EXPECT_TRUE(Main().isVisible());
+    dialogs.ExpectMessages();
+    Main().close();
+    EXPECT_TRUE(std::filesystem::is_fifo(settingsFolder.Path() / "atomara.ini"));
 }
 
 TEST_F(MainWindowSettingsTest, AReadOnlySettingsFileIsReportedAndKept)

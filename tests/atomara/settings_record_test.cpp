@@ -5,6 +5,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace atomara;
 
@@ -173,4 +174,22 @@ TEST(WindowPlacement, SavedBoundsStayOnTheScreen)
     EXPECT_EQ(PlaceOnScreen({0, 0, 10, 10}, {0, 0, 200, 300}, minimum), (Rect{0, 0, 200, 300}));
     // Missing keys: (5, 5), 80% of the screen width, the screen height less 40.
     EXPECT_EQ(MainWindowBounds(SavedBounds{}, {1280, 1024}), (Rect{5, 5, 1024, 984}));
+}
+
+TEST(WindowPlacement, GraphDefaultsFollowTheSavedSize)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const Size screen{1280, 1024};
+    struct Case { const char* name; SavedBounds saved; Rect bounds; };
+    const Case cases[] = {
+        {"missing", {}, {251, 5, 1024, 984}},
+        {"narrow", {false, std::nullopt, std::nullopt, 300, 200}, {975, 5, 300, 200}},
+        // Sizes no screen has: the default left edge stays within the screen.
+        {"smallest width", {false, std::nullopt, std::nullopt, kMin, 200}, {1275, 5, kMin, 200}},
+        {"largest width", {false, std::nullopt, std::nullopt, kMax, 200}, {-5, 5, kMax, 200}},
+        {"saved left", {false, kMin, kMax, kMin, kMax}, {kMin, kMax, kMin, kMax}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GraphWindowBounds(c.saved, screen), c.bounds) << c.name;
 }
