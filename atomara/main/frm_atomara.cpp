@@ -59,6 +59,7 @@ void TfrmAtomara::SetTableColor(platform::TColor color)
 {
     tableColor_ = color;
     PeriodicTable_->SetColor(color);
+    ColorLegendLabels(); // they are read over the table
     for (TElement* tile : ElementTiles)
         if (tile)
             tile->SetColor(color);

@@ -169,17 +169,18 @@ void TfrmElementInfo::SetColors(bool defaultColours, const InfoColors& colors)
     ApplyColors();
 }
 
-// System colours are resolved now, so they follow the desktop's palette.
+// System colours are resolved now, so they follow the desktop's palette; the window's
+// background is the desktop's button face.
 void TfrmElementInfo::ApplyColors()
 {
     const auto color = [this](InfoColor which) { return colors_[static_cast<std::size_t>(which)]; };
-    SetTextColor(Symbol_, color(InfoColor::Symbol));
-    SetTextColor(ElementName_, color(InfoColor::ElementName));
-    SetTextColor(Number_, color(InfoColor::Number));
+    SetTextColor(Symbol_, color(InfoColor::Symbol), platform::clBtnFace);
+    SetTextColor(ElementName_, color(InfoColor::ElementName), platform::clBtnFace);
+    SetTextColor(Number_, color(InfoColor::Number), platform::clBtnFace);
     for (std::size_t r = 0; r < kInfoRowCount; ++r) {
         const bool odd = IsOddInfoRow(r);
-        SetTextColor(captions_[r], color(odd ? InfoColor::Property1 : InfoColor::Property2));
-        SetTextColor(values_[r], color(odd ? InfoColor::Value1 : InfoColor::Value2));
+        SetTextColor(captions_[r], color(odd ? InfoColor::Property1 : InfoColor::Property2), platform::clBtnFace);
+        SetTextColor(values_[r], color(odd ? InfoColor::Value1 : InfoColor::Value2), platform::clBtnFace);
         // The value boxes take the window's background: text to select, not to edit.
         QPalette palette = values_[r]->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));

@@ -283,7 +283,8 @@ void TfrmGraph::PlotGraph()
     canvas.LineTo(plot_.leftMargin - 3, height - bm + 3);
     canvas.LineTo(width - 5 - tw / 2, height - bm + 3);
 
-    painter.setPen(color(GraphColor::Value));
+    painter.setPen(platform::ToQColor(platform::ReadableTextColor(colors_[static_cast<std::size_t>(GraphColor::Value)],
+                                                                  colors_[static_cast<std::size_t>(GraphColor::Background)])));
     const auto text = [&](int left, int top, const std::string& value) {
         painter.drawText(left, top + metrics.ascent(), platform::FromAnsi(value));
     };

@@ -70,7 +70,8 @@ protected:
         p.setBrush(color(GraphColor::Element));
         for (const int left : {104, 152, 216})
             p.drawEllipse(DesignRect(left, 78, 9, 9));
-        p.setPen(color(GraphColor::Value));
+        p.setPen(platform::ToQColor(platform::ReadableTextColor(colors[static_cast<std::size_t>(GraphColor::Value)],
+                                                                colors[static_cast<std::size_t>(GraphColor::Background)])));
         const QFontMetrics metrics = p.fontMetrics();
         for (const auto& [x, y, text] : {std::tuple{16, 13, "42"}, std::tuple{24, 195, "0"}, std::tuple{336, 200, "109"}})
             p.drawText(DesignPx(x), DesignPx(y) + metrics.ascent(), QString::fromLatin1(text));
@@ -284,13 +285,13 @@ void TfrmOptions::ShowTableColors()
 {
     SetBackground(grpPreview_, tableBackground_);
     for (std::size_t i = 0; i < kLegendCount; ++i)
-        SetTextColor(previewLabels_[i], tableColors_[i]);
+        SetTextColor(previewLabels_[i], tableColors_[i], tableBackground_);
 }
 
 void TfrmOptions::ShowInfoColors()
 {
     for (std::size_t i = 0; i < kInfoColorCount; ++i)
-        SetTextColor(infoParts_[i], infoColors_[i]);
+        SetTextColor(infoParts_[i], infoColors_[i], platform::clBtnFace);
 }
 
 std::optional<platform::TColor> TfrmOptions::ChooseColor(platform::TColor initial)

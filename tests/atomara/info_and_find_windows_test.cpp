@@ -3,9 +3,13 @@
 
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_find_element.h"
+#include "atomara/tools/frm_options.h"
 #include "platform/gui/clipboard.h"
+#include "platform/gui/text.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,6 +125,67 @@ TEST_F(ToolWindowsTest, InformationColoursComeFromTheSettingsOrTheDesktop)
     EXPECT_EQ(Info().RowValue(0)->palette().color(QPalette::Text), QColor(Qt::white));
     EXPECT_EQ(TextColor(Info().NameLabel()), QColor(Qt::white));
     EXPECT_EQ(TextColor(Info().SymbolLabel()), QColor(Qt::red));
+}
+
+// Every text in a fixed colour, over the desktop's background where it is drawn, with
+// a dark desktop: the table's tiles and legend, the information window, the options'
+// previews.
+TEST_F(ToolWindowsTest, EveryFixedTextColourReadsOnADarkDesktop)
+{
+    auto dark = platform::ClassicSystemPalette();
+    const auto set = [&dark](platform::SystemColor index, platform::TColor rgb) {
+        dark[static_cast<std::size_t>(index)] = rgb;
+    };
+    set(platform::SystemColor::BtnFace, platform::MakeRgb(0x35, 0x35, 0x35));
+    set(platform::SystemColor::Window, platform::MakeRgb(0x1E, 0x1E, 0x1E));
+    set(platform::SystemColor::WindowText, platform::clWhite);
+    platform::SetSystemPalette(dark);
+    struct Restore {
+        ~Restore() { platform::SetSystemPalette(platform::ClassicSystemPalette()); }
+    } restore;
+    const platform::TColor face = platform::ColorToRGB(platform::clBtnFace);
+    const auto expectReadable = [](const QString& what, const QColor& text, platform::TColor background) {
+        EXPECT_GE(platform::ContrastRatio(platform::FromQColor(text), background), platform::kReadableContrast)
+            << what.toStdString();
+    };
+
+    Start();
+    ASSERT_EQ(Main().TableColor(), platform::clBtnFace);
+    for (QLabel* label : Main().Legend()->findChildren<QLabel*>())
+        expectReadable(label->text(), TextColor(label), face);
+    // A tile's strongest pixel in its number and its symbol: the text colour itself.
+    for (const int n : {1, 5, 6, 26, 35, 80, 104}) {
+        TElement* tile = Tile(n);
+        QImage image(tile->size(), QImage::Format_RGB32);
+        image.fill(platform::ToQColor(face));
+        tile->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (const QRect& box : {tile->NumberRect(), tile->SymbolRect()}) {
+            double strongest = 1;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    strongest = std::max(strongest, platform::ContrastRatio(platform::FromQColor(image.pixelColor(x, y)), face));
+            EXPECT_GE(strongest, platform::kReadableContrast) << "tile " << n;
+        }
+    }
+
+    Trigger(Main().Action(Command::ElementInfoMenu));
+    ASSERT_TRUE(Info().isVisible());
+    for (QLabel* label : {Info().SymbolLabel(), Info().NameLabel(), Info().NumberLabel()})
+        expectReadable(label->text(), TextColor(label), face);
+    for (std::size_t r = 0; r < kInfoRowCount; ++r) {
+        expectReadable(Info().RowCaption(r)->text(), TextColor(Info().RowCaption(r)), face);
+        expectReadable(Info().RowText(r), Info().RowValue(r)->palette().color(QPalette::Text), face);
+    }
+
+    WithOpen<TfrmOptions>(Command::Options, [&](TfrmOptions& options) {
+        for (const InfoColor part : {InfoColor::Symbol, InfoColor::ElementName, InfoColor::Number,
+                                     InfoColor::Property1, InfoColor::Property2, InfoColor::Value1, InfoColor::Value2})
+            expectReadable(options.InfoPart(part)->text(), TextColor(options.InfoPart(part)), face);
+        for (QLabel* label : options.Pages()->widget(TfrmOptions::TabMain)->findChildren<QLabel*>())
+            if (label != options.WallpaperPreview())
+                expectReadable(label->text(), TextColor(label), face);
+        options.reject();
+    });
 }
 
 TEST_F(ToolWindowsTest, FindByNameAndSymbolAsTyped)
