@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,9 +56,12 @@ struct ToolWindows {
     TfrmElementInfo* elementInfo = nullptr;
     TfrmGraph* graph = nullptr;
     TfrmSetTemperature* setTemperature = nullptr;
-    TfrmFindElement* findElement = nullptr;
+    TfrmFindElement* findElement = nullptr; // made when first opened, by makeFindElement
     TfrmAbout* about = nullptr;
     TfrmOptions* options = nullptr;
+    // The find window's lists and their classes are the largest part of the memory a
+    // start-up would take for windows that may never open.
+    std::function<TfrmFindElement*()> makeFindElement;
 
     // The windows that keep settings; null where a window does not exist.
     std::array<ToolWindow*, 5> SettingsOwners() const;

@@ -23,7 +23,6 @@ namespace {
 class ToolWindowsTest : public testsupport::MainWindowFixture {
 protected:
     TfrmElementInfo& Info() { return *windows->frmElementInfo; }
-    TfrmFindElement& Find() { return *windows->frmFindElement; }
     QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
     QString Selected(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
@@ -259,9 +258,9 @@ TEST_F(ToolWindowsTest, FindByAPropertyRange)
 TEST_F(ToolWindowsTest, FindOpensCentredFirstThenWhereItWas)
 {
     Start();
-    const QRect main = Main().geometry();
-    EXPECT_EQ(Find().x(), main.x() + main.width() / 2 - Find().width() / 2);
+    const QRect main = Main().frameGeometry();
     WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
+        EXPECT_EQ(find.x(), main.x() + main.width() / 2 - find.width() / 2);
         QTest::keyClick(&find, Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(find.ActivePage(), TfrmFindElement::tabProperty);
         QTest::keyClick(&find, Qt::Key_S, Qt::AltModifier);
@@ -272,6 +271,8 @@ TEST_F(ToolWindowsTest, FindOpensCentredFirstThenWhereItWas)
     Trigger(Main().Action(Command::SaveConfigNow));
     windows.reset();
     Start();
-    EXPECT_EQ(Find().ActivePage(), TfrmFindElement::tabSymbol);
-    EXPECT_EQ(Find().pos(), QPoint(40, 50));
+    WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
+        EXPECT_EQ(find.ActivePage(), TfrmFindElement::tabSymbol);
+        EXPECT_EQ(find.pos(), QPoint(40, 50));
+    });
 }

@@ -273,7 +273,7 @@ TEST_F(MainWindowSettingsTest, HandEditedSettingsNeitherHangNorOverflow)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const QWidget* window : std::initializer_list<const QWidget*>{
              &Main(), windows->frmGraph.get(), windows->frmElementInfo.get(), windows->frmSetTemperature.get(),
-             windows->frmFindElement.get(), windows->frmOptions.get()})
+             windows->frmOptions.get()})
         EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->windowTitle().toStdString();
     windows.reset();
 

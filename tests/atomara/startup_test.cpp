@@ -68,7 +68,8 @@ TEST_F(StartupTest, FirstStartShowsTheNoticeAndCreatesEveryWindow)
     EXPECT_TRUE(windows->frmAtomara->isVisible());
     EXPECT_EQ(windows->frmAtomara->SettingsFolder(), settingsFolder.Path().string() + "/");
     EXPECT_TRUE(windows->frmElementInfo && windows->frmGraph && windows->frmSetTemperature
-                && windows->frmFindElement && windows->frmAbout && windows->frmOptions);
+                && windows->frmAbout && windows->frmOptions);
+    EXPECT_FALSE(windows->frmFindElement); // made when first opened
     EXPECT_FALSE(windows->frmOptions->StartupFlag);
 
     EXPECT_EQ(dialogs.modalTitles, QStringList{"Please Read Carefully"});
