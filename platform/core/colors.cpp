@@ -82,9 +82,17 @@ TColor ReadableTextColor(TColor text, TColor background)
     if (!IsSystemColor(background) || IsSystemColor(text) || !dark
         || ContrastRatio(text, background) >= kReadableContrast)
         return text;
-    // Towards white, keeping the hue: the least mix that reads. White itself always
-    // does on a background darker than the middle.
-    const TColor rgb = ColorToRGB(text);
+    // A dark colour first takes the mirrored lightness, keeping hue and saturation: black
+    // becomes white and navy light blue, so that colours stay as distinct as they were
+    // (black solids apart from gray synthetics). Then towards white, keeping the hue,
+    // the least mix that reads; white itself always does on a dark background.
+    TColor rgb = ColorToRGB(text);
+    const int shift = 255 - std::max({RedOf(rgb), GreenOf(rgb), BlueOf(rgb)})
+        - std::min({RedOf(rgb), GreenOf(rgb), BlueOf(rgb)});
+    if (shift > 0)
+        rgb = MakeRgb(RedOf(rgb) + shift, GreenOf(rgb) + shift, BlueOf(rgb) + shift);
+    if (ContrastRatio(rgb, background) >= kReadableContrast)
+        return rgb;
     const auto mix = [rgb](double share) {
         const auto channel = [share](int c) { return static_cast<int>(std::lround(c + (255 - c) * share)); };
         return MakeRgb(channel(RedOf(rgb)), channel(GreenOf(rgb)), channel(BlueOf(rgb)));

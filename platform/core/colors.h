@@ -81,8 +81,9 @@ constexpr double kReadableContrast = 4.5; // the guidelines' least for normal te
 
 // The colour to draw text of a fixed colour in over `background`. The fixed colours
 // were chosen for light backgrounds: over a system colour the desktop has made dark, a
-// text colour that would not stand out is lightened just enough to reach
-// kReadableContrast. Anywhere else, and for text in a system colour, it is kept.
+// text colour that would not stand out is made light (its lightness mirrored, then
+// raised as far as kReadableContrast needs), keeping its hue. Anywhere else, and for
+// text in a system colour, it is kept.
 TColor ReadableTextColor(TColor text, TColor background);
 
 } // namespace platform

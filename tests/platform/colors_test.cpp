@@ -62,11 +62,15 @@ TEST_F(ColorsTest, FixedTextColoursReadOnADarkDesktop)
             EXPECT_GE(ContrastRatio(shown, background), kReadableContrast);
             if (ContrastRatio(text.color, background) >= kReadableContrast)
                 EXPECT_EQ(shown, text.color); // yellow reads as it is
-            else // lightened, its hue kept: no channel falls
+            else // lightened: no channel falls
                 EXPECT_TRUE(RedOf(shown) >= RedOf(text.color) && GreenOf(shown) >= GreenOf(text.color)
                             && BlueOf(shown) >= BlueOf(text.color));
             EXPECT_EQ(ReadableTextColor(text.color, clSilver), text.color);
         }
     }
     EXPECT_EQ(ReadableTextColor(clWindowText, clWindow), clWindowText); // the desktop's own pair
+    // Colours that told things apart still do: black solids and gray synthetics, navy
+    // and maroon captions.
+    EXPECT_GE(ContrastRatio(ReadableTextColor(clBlack, clBtnFace), ReadableTextColor(clGray, clBtnFace)), 2.0);
+    EXPECT_NE(ReadableTextColor(clNavy, clBtnFace), ReadableTextColor(clMaroon, clBtnFace));
 }
