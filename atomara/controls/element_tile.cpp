@@ -98,12 +98,13 @@ void TElement::paintEvent(QPaintEvent* event)
     DrawBevel(painter);
 }
 
-// Text is drawn opaque, on the tile's colour; the rest of the tile shows the table.
+// Text is drawn opaque, on the tile's colour; the rest of the tile shows the table. The
+// colours are made readable there when the desktop's button face is dark.
 void TElement::DrawSymbol(QPainter& painter)
 {
     const QRect box = SymbolRect();
     painter.fillRect(box, platform::ToQColor(color_));
-    painter.setPen(platform::ToQColor(stateColor_));
+    painter.setPen(platform::ToQColor(platform::ReadableTextColor(stateColor_, color_)));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, platform::FromAnsi(symbol_));
 }
 
@@ -111,7 +112,7 @@ void TElement::DrawNumber(QPainter& painter)
 {
     const QRect box = NumberRect();
     painter.fillRect(box, platform::ToQColor(color_));
-    painter.setPen(platform::ToQColor(numberColor_));
+    painter.setPen(platform::ToQColor(platform::ReadableTextColor(numberColor_, color_)));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, platform::FromAnsi(number_));
 }
 

@@ -1,9 +1,11 @@
 #include "atomara/data/settings_record.h"
 
+#include "platform/core/ansi_text.h"
 #include "platform/core/errors.h"
 #include "platform/core/number_conversion.h"
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 namespace atomara {
 namespace {
@@ -64,6 +66,27 @@ platform::TColor ReadColor(const IniReader& ini, const char* name, const char* k
 }
 
 std::int64_t AsRgb(platform::TColor color) { return platform::ColorToRGB(color); }
+
+struct KeyValue {
+    std::string section, key, value;
+};
+
+// What a record writes, key by key.
+class RecordedWrites : public IniWriter {
+public:
+    void WriteString(std::string_view section, std::string_view key, std::string_view value) override
+    {
+        writes.push_back({std::string(section), std::string(key), std::string(value)});
+    }
+    std::vector<KeyValue> writes;
+};
+
+std::vector<KeyValue> WritesOf(const AtomaraSettings& settings)
+{
+    RecordedWrites recorded;
+    WriteAtomaraSettings(recorded, settings);
+    return recorded.writes;
+}
 
 } // namespace
 
@@ -151,12 +174,27 @@ void WriteAtomaraSettings(platform::IniWriter& ini, const AtomaraSettings& s)
     ini.WriteInteger(section::Settings, "Naming Scheme", general.namingScheme);
 }
 
+void WriteChangedSettings(platform::IniUpdate& ini, const AtomaraSettings& base, const AtomaraSettings& current)
+{
+    const std::vector<KeyValue> before = WritesOf(base);
+    for (const KeyValue& write : WritesOf(current)) {
+        const bool unchanged = std::ranges::any_of(before, [&](const KeyValue& old) {
+            return old.section == write.section && old.key == write.key && old.value == write.value;
+        });
+        if (unchanged)
+            ini.WriteStringIfMissing(write.section, write.key, write.value);
+        else
+            ini.WriteString(write.section, write.key, write.value);
+    }
+}
+
 float TemperatureFromSetting(const std::string& text, char decimalSeparator)
 {
     const double kelvin = platform::StrToFloat(text, decimalSeparator);
-    // A value the slider cannot show, or none at all, is as bad as text that is no number.
-    if (!std::isfinite(kelvin) || kelvin < kMinTemperature || kelvin > kMaxTemperature)
-        throw platform::NotAFloatError(text);
+    if (!(kelvin >= kMinTemperature && kelvin <= kMaxTemperature))
+        throw platform::EConvertError("'" + platform::AnsiToUtf8(text) + "' is not a temperature from "
+                                      + std::to_string(kMinTemperature) + " to " + std::to_string(kMaxTemperature)
+                                      + " K");
     return static_cast<float>(kelvin);
 }
 

@@ -15,8 +15,8 @@
 //   [Color Window]         Left, Top
 //   [About]                Read
 //
-// Keys a window has not applied (a start-up stopped by a bad value) keep the text the
-// file had, so a save never replaces them with unset values.
+// Two copies of the program may share the file: a save writes the keys this copy
+// changed over the file as it is then, so the other copy's changes stay.
 #include "atomara/data/legend_colors.h"
 #include "platform/core/colors.h"
 #include "platform/core/ini_file.h"
@@ -106,11 +106,18 @@ AtomaraSettings ReadAtomaraSettings(const platform::IniReader& ini, char decimal
 // Every key but "About"/"Read", in the order the program has always written them.
 void WriteAtomaraSettings(platform::IniWriter& ini, const AtomaraSettings& settings);
 
-// The temperature of a "Temperature" text: a finite number of kelvins from 0 to 6000.
-// Anything else raises EConvertError ("'%s' is not a valid floating point value").
+// The keys whose values in `current` differ from those in `base` (what this copy read
+// or saved last); the others only where the file lacks them at Commit, so that what
+// another running copy saved meanwhile stays.
+void WriteChangedSettings(platform::IniUpdate& ini, const AtomaraSettings& base, const AtomaraSettings& current);
+
+// The temperature of a "Temperature" text: a number of kelvins from 0 to 6000. Anything
+// else raises EConvertError: text that is no number with "'%s' is not a valid floating
+// point value", a number outside the range with a message that names the range.
 float TemperatureFromSetting(const std::string& text, char decimalSeparator);
 
 constexpr int kMinTemperature = 0;    // kelvin
 constexpr int kMaxTemperature = 6000; // kelvin
+constexpr float kDefaultTemperature = 298.15f; // kelvin
 
 } // namespace atomara

@@ -23,4 +23,14 @@ Rect MainWindowBounds(const SavedBounds& saved, Size screen)
             saved.height.value_or(screen.height - 40)};
 }
 
+Rect GraphWindowBounds(const SavedBounds& saved, Size screen)
+{
+    const int width = saved.width.value_or(screen.width * 8 / 10);
+    const int height = saved.height.value_or(screen.height - 40);
+    // The default left edge is worked out from the width the screen leaves the window,
+    // so that a width of any size in the file cannot overflow it.
+    const int left = saved.left ? *saved.left : screen.width - std::clamp(width, 0, screen.width) - 5;
+    return {left, saved.top.value_or(5), width, height};
+}
+
 } // namespace atomara

@@ -12,4 +12,8 @@ Rect PlaceOnScreen(const Rect& wanted, const Rect& available, Size minimum);
 struct SavedBounds;
 Rect MainWindowBounds(const SavedBounds& saved, Size screen);
 
+// The trend graph's bounds from its saved keys, each missing key taking its default:
+// as large as the main window's default, at the top right of the screen 5 pixels in.
+Rect GraphWindowBounds(const SavedBounds& saved, Size screen);
+
 } // namespace atomara

@@ -11,6 +11,7 @@
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_options.h"
 #include "platform/core/decimal_separator.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/errors.h"
 #include "platform/core/ini_file.h"
 #include "platform/gui/application.h"
@@ -18,11 +19,11 @@
 #include "platform/gui/guard.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/paint_box.h"
+#include "platform/gui/picture_file.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolTip>
@@ -59,6 +60,7 @@ void TfrmAtomara::SetTableColor(platform::TColor color)
 {
     tableColor_ = color;
     PeriodicTable_->SetColor(color);
+    ColorLegendLabels(); // they are read over the table
     for (TElement* tile : ElementTiles)
         if (tile)
             tile->SetColor(color);
@@ -74,8 +76,11 @@ void TfrmAtomara::FormCreate()
     // A folder named on the command line is made, as the default one is.
     std::error_code ignored;
     std::filesystem::create_directories(settingsFolder_, ignored);
+    // A save that was killed midway leaves "atomara.ini.XXXXXX" behind.
+    platform::RemoveStaleTemporaries(settingsFolder_, [](std::string_view name) { return name == kSettingsFileName; });
     // Read once; LoadSettings applies the main window's part, every tool window its own.
     settings_ = ReadAtomaraSettings(platform::IniSnapshot(SettingsFile()), platform::DecimalSeparator());
+    savedSettings_ = settings_;
     legendColors_ = settings_.legend;
     ColorLegendLabels();
     helpFile_ = QString::fromStdString((location_.programFolder / kHelpFileName).string());
@@ -87,33 +92,30 @@ void TfrmAtomara::FormCreate()
     CreateGroupLabels();
     LayoutLegend();
     WireMouse();
-    // A bad settings file is reported and leaves the rest of the start-up alone.
     platform::RunGuarded([this] { LoadSettings(); });
 }
 
-void TfrmAtomara::LoadWallpaperAfterShow(const std::filesystem::path& picture)
+const QPixmap& TfrmAtomara::Wallpaper()
 {
-    if (!QFile(QString::fromStdString(picture.string())).open(QIODevice::ReadOnly))
-        throw platform::EFOpenError(picture.string());
-    pendingWallpaper_ = picture;
+    platform::RunGuarded([this] { ShowPendingWallpaper(); });
+    return imgWallpaper_;
 }
 
+// A picture that cannot be read is reported, and its name kept for the next start.
 void TfrmAtomara::ShowPendingWallpaper()
 {
-    if (const auto picture = std::exchange(pendingWallpaper_, std::nullopt))
-        LoadWallpaper(*picture);
-}
-
-void TfrmAtomara::LoadWallpaper(const std::filesystem::path& picture)
-{
-    QPixmap pixmap;
-    if (!pixmap.load(QString::fromStdString(picture.string())))
-        throw platform::EFOpenError(picture.string());
-    SetWallpaper(pixmap, picture);
+    const auto file = std::exchange(pendingWallpaper_, std::nullopt);
+    if (!file)
+        return;
+    const auto picture = platform::ReadPicture(*file);
+    if (!picture)
+        throw platform::EFOpenError(file->string());
+    SetWallpaper(*picture, *file);
 }
 
 void TfrmAtomara::SetWallpaper(const QPixmap& picture, const std::filesystem::path& file)
 {
+    pendingWallpaper_.reset();
     imgWallpaper_ = picture;
     settings_.general.background = file.string();
     pntBackGround_->update();

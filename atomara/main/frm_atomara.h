@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,9 +56,12 @@ struct ToolWindows {
     TfrmElementInfo* elementInfo = nullptr;
     TfrmGraph* graph = nullptr;
     TfrmSetTemperature* setTemperature = nullptr;
-    TfrmFindElement* findElement = nullptr;
+    TfrmFindElement* findElement = nullptr; // made when first opened, by makeFindElement
     TfrmAbout* about = nullptr;
     TfrmOptions* options = nullptr;
+    // The find window's lists and their classes are the largest part of the memory a
+    // start-up would take for windows that may never open.
+    std::function<TfrmFindElement*()> makeFindElement;
 
     // The windows that keep settings; null where a window does not exist.
     std::array<ToolWindow*, 5> SettingsOwners() const;
@@ -117,15 +121,12 @@ public:
     QToolButton* ToolButtonAt(int index) const { return toolButtons_.at(static_cast<std::size_t>(index)); }
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;
-    const QPixmap& Wallpaper() const { return imgWallpaper_; }
-    // Raises EFOpenError when the picture cannot be read.
-    void LoadWallpaper(const std::filesystem::path& picture);
+    // The saved picture is read once the window is on the screen (ShowPendingWallpaper);
+    // whatever needs it sooner reads it at once, and a picture chosen meanwhile wins.
+    const QPixmap& Wallpaper();
+    void ShowPendingWallpaper();
     // A picture already read, and the file it came from.
     void SetWallpaper(const QPixmap& picture, const std::filesystem::path& file);
-    // At start-up the picture is only checked to be readable; decoding it waits until
-    // the window is on the screen (ShowPendingWallpaper), which then shows it.
-    void LoadWallpaperAfterShow(const std::filesystem::path& picture);
-    void ShowPendingWallpaper();
 
     // Selection, hover texts and keys (frm_atomara_selection.cpp).
     void ElementClick(TElement* tile, Qt::MouseButton button);
@@ -206,8 +207,8 @@ private:
     ToolWindows tools_;
     int checkedTrend_ = 0;
     AtomaraSettings settings_;
-    // Whether the tiles show CurrentTemperature; until then a save keeps the file's text.
-    bool temperatureShown_ = false;
+    AtomaraSettings savedSettings_; // as this copy read or last saved them
+    bool settingsApplied_ = false;  // until then a save would write values never set
 
     std::vector<std::pair<Command, QAction*>> actions_;
     std::array<QAction*, 15> trendActions_{};

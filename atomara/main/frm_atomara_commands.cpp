@@ -205,6 +205,8 @@ void TfrmAtomara::MenuClick(Command command)
             dialogs.ShowModal(*tools_.setTemperature);
         break;
     case Command::FindElement:
+        if (!tools_.findElement && tools_.makeFindElement)
+            tools_.findElement = tools_.makeFindElement();
         if (tools_.findElement)
             dialogs.ShowModal(*tools_.findElement);
         break;

@@ -120,7 +120,7 @@ void TfrmAtomara::CreateLegend()
 void TfrmAtomara::ColorLegendLabels()
 {
     for (std::size_t i = 0; i < kLegendCount; ++i)
-        platform::SetTextColor(legendLabels_[i], legendColors_[i]);
+        platform::SetTextColor(legendLabels_[i], legendColors_[i], tableColor_);
 }
 
 void TfrmAtomara::LayoutLegend()

@@ -165,7 +165,6 @@ void TfrmAtomara::UpdateTempStatus(const QObject* sender)
         platform::ProcessMessages();
         ApplyTemperature();
     }
-    temperatureShown_ = true;
     SetStatusText(1, platform::FromAnsi(TemperatureStatusText(CurrentTemperature, platform::DecimalSeparator())));
 }
 

@@ -24,9 +24,21 @@
 
 namespace atomara {
 
+namespace {
+
+// The saved temperature, or the default for a bad text. The bad text is reported, and
+// only once: the next save writes the temperature in use over it.
+float SavedTemperature(const std::string& text)
+{
+    float kelvin = kDefaultTemperature;
+    platform::RunGuarded([&] { kelvin = TemperatureFromSetting(text, platform::DecimalSeparator()); });
+    return kelvin;
+}
+
+} // namespace
+
 // Applies the settings read at creation, in the order the program always took them. A
-// bad temperature or wallpaper raises and leaves the rest unapplied; those keys keep
-// the file's text in the record, so saving never replaces them with unset values.
+// bad value costs only its own setting.
 void TfrmAtomara::LoadSettings()
 {
     PlaceWindow(*this, MainWindowBounds(settings_.mainWindow, ScreenSize(*this)));
@@ -42,12 +54,11 @@ void TfrmAtomara::LoadSettings()
     SelectedElement = selected;
     ElementTile(selected)->SetSelected(true);
 
-    // Twice: the slider takes the rounded value and applies it, then the exact saved
-    // value wins.
-    const char separator = platform::DecimalSeparator();
-    CurrentTemperature = TemperatureFromSetting(settings_.general.temperature, separator);
-    TempSlider_->setValue(static_cast<int>(platform::RoundHalfEven(CurrentTemperature)));
-    CurrentTemperature = TemperatureFromSetting(settings_.general.temperature, separator);
+    // The slider takes the rounded value and applies it, then the exact value wins.
+    const float kelvin = SavedTemperature(settings_.general.temperature);
+    CurrentTemperature = kelvin;
+    TempSlider_->setValue(static_cast<int>(platform::RoundHalfEven(kelvin)));
+    CurrentTemperature = kelvin;
     UpdateTempStatus(this);
     ApplyTemperature();
 
@@ -56,12 +67,13 @@ void TfrmAtomara::LoadSettings()
     Action(Command::ElementOnTop)->setChecked(settings_.general.elementOnTop);
 
     const std::string& chosen = settings_.general.background;
-    LoadWallpaperAfterShow(chosen.empty() ? DefaultWallpaper() : std::filesystem::path(chosen));
+    pendingWallpaper_ = chosen.empty() ? DefaultWallpaper() : std::filesystem::path(chosen);
 
     namingScheme_ = NamingSchemeFromSetting(settings_.general.namingScheme);
     settings_.general.namingScheme = static_cast<int>(namingScheme_);
     Action(CommandOfScheme(namingScheme_))->setChecked(true);
     ApplyNamingScheme(false);
+    settingsApplied_ = true;
 }
 
 std::array<ToolWindow*, 5> ToolWindows::SettingsOwners() const
@@ -71,15 +83,19 @@ std::array<ToolWindow*, 5> ToolWindows::SettingsOwners() const
 
 std::filesystem::path TfrmAtomara::DefaultWallpaper() const { return location_.programFolder / kWallpaperFileName; }
 
-// All keys go to the file in one replacement, so that a failure keeps the old file whole.
+// One replacement of the file, so that a failure keeps the old file whole. Only what
+// this copy changed goes over the file as it is now: another copy's changes stay.
 void TfrmAtomara::SaveSettings()
 {
+    if (!settingsApplied_)
+        return;
     settings_.mainWindow.maximized = isMaximized();
-    if (!isMaximized())
-        settings_.mainWindow = {false, x(), y(), width(), height()};
+    if (!isMaximized()) {
+        const Rect frame = FrameBounds(*this);
+        settings_.mainWindow = {false, frame.left, frame.top, frame.width, frame.height};
+    }
     settings_.general.selectedElement = SelectedElement;
-    if (temperatureShown_)
-        settings_.general.temperature = TemperatureSettingText(CurrentTemperature, platform::DecimalSeparator());
+    settings_.general.temperature = TemperatureSettingText(CurrentTemperature, platform::DecimalSeparator());
     settings_.legend = legendColors_;
     settings_.tableBackground = TableBackgroundSetting(tableColor_);
     for (ToolWindow* window : tools_.SettingsOwners())
@@ -87,8 +103,9 @@ void TfrmAtomara::SaveSettings()
             window->StoreSettings(settings_);
 
     platform::IniUpdate ini(SettingsFile());
-    WriteAtomaraSettings(ini, settings_);
+    WriteChangedSettings(ini, savedSettings_, settings_);
     ini.Commit();
+    savedSettings_ = settings_;
 }
 
 void TfrmAtomara::closeEvent(QCloseEvent* event)

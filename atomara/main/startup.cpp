@@ -57,11 +57,14 @@ std::unique_ptr<AtomaraWindows> StartAtomara(const StartupOptions& options)
     windows->frmElementInfo = std::make_unique<TfrmElementInfo>(main);
     windows->frmGraph = std::make_unique<TfrmGraph>(main);
     windows->frmSetTemperature = std::make_unique<TfrmSetTemperature>(main);
-    windows->frmFindElement = std::make_unique<TfrmFindElement>(main);
     windows->frmAbout = std::make_unique<TfrmAbout>(main);
     windows->frmOptions = std::make_unique<TfrmOptions>(main);
+    AtomaraWindows* made = windows.get();
     main->SetToolWindows({windows->frmElementInfo.get(), windows->frmGraph.get(), windows->frmSetTemperature.get(),
-                          windows->frmFindElement.get(), windows->frmAbout.get(), windows->frmOptions.get()});
+                          nullptr, windows->frmAbout.get(), windows->frmOptions.get(), [made, main] {
+                              made->frmFindElement = std::make_unique<TfrmFindElement>(main);
+                              return made->frmFindElement.get();
+                          }});
     windows->frmOptions->StartupFlag = false;
     return windows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Window positions from the settings file, kept on the screen, and the crossing between
-// the layout's rectangles and Qt's.
+// the layout's rectangles and Qt's. Saved bounds are those of the window's frame, title
+// bar and borders included, as the desktop counts a window's size.
 #include "atomara/data/settings_record.h"
 #include "atomara/data/table_layout.h"
 
@@ -20,10 +21,14 @@ inline Rect ToRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.hei
 Rect AvailableScreen(const QWidget& window);
 Size ScreenSize(const QWidget& window);
 
-// Moves and sizes `window` to `wanted`, kept whole on the available screen area and
-// no smaller than its minimum size.
+// The window's frame: what a save stores.
+Rect FrameBounds(const QWidget& window);
+
+// Moves and sizes `window` so that its frame is `wanted`, kept whole on the available
+// screen area and no smaller than its minimum size. The frame's size is known only once
+// the window is on the screen; the placement is made again then.
 void PlaceWindow(QWidget& window, const Rect& wanted);
-// Moves `window` to (left, top), kept whole on the available screen area.
+// Moves `window`'s frame to (left, top), kept whole on the available screen area.
 void MoveWindow(QWidget& window, int left, int top);
 
 // At the saved position where there is one, else centred over `main`; kept on the screen.

@@ -14,6 +14,7 @@
 #include "platform/gui/widget_colors.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,13 +110,21 @@ void TfrmElementInfo::CreateButtons()
     butHelp_ = button("&Help", DesignRect(161, 364, 93, 29));
     butClose_ = button("&Close", DesignRect(261, 364, 93, 29));
     butClose_->setDefault(true);
-    // Close is also the cancel button.
+    // Close is also the cancel button; Enter is in keyPressEvent.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, butClose_, &QPushButton::click);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, butClose_, &QPushButton::click);
+}
+
+// Enter presses the button that has the focus, and Close, the default button, from
+// anywhere else.
+void TfrmElementInfo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : butClose_)->click();
 }
 
 void TfrmElementInfo::butClick(QPushButton* sender)
@@ -160,17 +169,18 @@ void TfrmElementInfo::SetColors(bool defaultColours, const InfoColors& colors)
     ApplyColors();
 }
 
-// System colours are resolved now, so they follow the desktop's palette.
+// System colours are resolved now, so they follow the desktop's palette; the window's
+// background is the desktop's button face.
 void TfrmElementInfo::ApplyColors()
 {
     const auto color = [this](InfoColor which) { return colors_[static_cast<std::size_t>(which)]; };
-    SetTextColor(Symbol_, color(InfoColor::Symbol));
-    SetTextColor(ElementName_, color(InfoColor::ElementName));
-    SetTextColor(Number_, color(InfoColor::Number));
+    SetTextColor(Symbol_, color(InfoColor::Symbol), platform::clBtnFace);
+    SetTextColor(ElementName_, color(InfoColor::ElementName), platform::clBtnFace);
+    SetTextColor(Number_, color(InfoColor::Number), platform::clBtnFace);
     for (std::size_t r = 0; r < kInfoRowCount; ++r) {
         const bool odd = IsOddInfoRow(r);
-        SetTextColor(captions_[r], color(odd ? InfoColor::Property1 : InfoColor::Property2));
-        SetTextColor(values_[r], color(odd ? InfoColor::Value1 : InfoColor::Value2));
+        SetTextColor(captions_[r], color(odd ? InfoColor::Property1 : InfoColor::Property2), platform::clBtnFace);
+        SetTextColor(values_[r], color(odd ? InfoColor::Value1 : InfoColor::Value2), platform::clBtnFace);
         // The value boxes take the window's background: text to select, not to edit.
         QPalette palette = values_[r]->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));

@@ -3,6 +3,7 @@
 #include "atomara/controls/element_tile.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/version.h"
+#include "atomara/data/window_placement.h"
 #include "atomara/main/window_geometry.h"
 #include "atomara/tools/frm_element_info.h"
 #include "platform/core/decimal_separator.h"
@@ -109,12 +110,7 @@ TfrmGraph::TfrmGraph(TfrmAtomara* mainWindow)
     mnuShowSymbolPosPopup_->setChecked(saved.showSymbolPos);
     if (saved.property >= 0 && saved.property < static_cast<int>(kElementProperties.size()))
         PropertyClick(saved.property, false);
-    // By default it fills the right of the screen from the top.
-    const Size screen = ScreenSize(*main_);
-    const int width = saved.bounds.width.value_or(screen.width * 8 / 10);
-    const int height = saved.bounds.height.value_or(screen.height - 40);
-    PlaceWindow(*this, {saved.bounds.left.value_or(screen.width - width - 5), saved.bounds.top.value_or(5), width,
-                        height});
+    PlaceWindow(*this, GraphWindowBounds(saved.bounds, ScreenSize(*main_)));
     if (saved.bounds.maximized)
         setWindowState(Qt::WindowMaximized);
 }
@@ -287,7 +283,8 @@ void TfrmGraph::PlotGraph()
     canvas.LineTo(plot_.leftMargin - 3, height - bm + 3);
     canvas.LineTo(width - 5 - tw / 2, height - bm + 3);
 
-    painter.setPen(color(GraphColor::Value));
+    painter.setPen(platform::ToQColor(platform::ReadableTextColor(colors_[static_cast<std::size_t>(GraphColor::Value)],
+                                                                  colors_[static_cast<std::size_t>(GraphColor::Background)])));
     const auto text = [&](int left, int top, const std::string& value) {
         painter.drawText(left, top + metrics.ascent(), platform::FromAnsi(value));
     };
@@ -366,10 +363,8 @@ void TfrmGraph::StoreSettings(AtomaraSettings& settings) const
     graph.bounds = savedBounds_;
     graph.bounds.maximized = isMaximized();
     if (!isMaximized()) {
-        graph.bounds.left = x();
-        graph.bounds.top = y();
-        graph.bounds.width = width();
-        graph.bounds.height = height();
+        const Rect frame = FrameBounds(*this);
+        graph.bounds = {false, frame.left, frame.top, frame.width, frame.height};
     }
     graph.showSymbolPos = ShowSymbolPos();
     const int checked = CheckedProperty();

@@ -8,6 +8,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
+#include "platform/gui/picture_file.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 #include "platform/gui/widget_colors.h"
@@ -69,7 +70,8 @@ protected:
         p.setBrush(color(GraphColor::Element));
         for (const int left : {104, 152, 216})
             p.drawEllipse(DesignRect(left, 78, 9, 9));
-        p.setPen(color(GraphColor::Value));
+        p.setPen(platform::ToQColor(platform::ReadableTextColor(colors[static_cast<std::size_t>(GraphColor::Value)],
+                                                                colors[static_cast<std::size_t>(GraphColor::Background)])));
         const QFontMetrics metrics = p.fontMetrics();
         for (const auto& [x, y, text] : {std::tuple{16, 13, "42"}, std::tuple{24, 195, "0"}, std::tuple{336, 200, "109"}})
             p.drawText(DesignPx(x), DesignPx(y) + metrics.ascent(), QString::fromLatin1(text));
@@ -283,13 +285,13 @@ void TfrmOptions::ShowTableColors()
 {
     SetBackground(grpPreview_, tableBackground_);
     for (std::size_t i = 0; i < kLegendCount; ++i)
-        SetTextColor(previewLabels_[i], tableColors_[i]);
+        SetTextColor(previewLabels_[i], tableColors_[i], tableBackground_);
 }
 
 void TfrmOptions::ShowInfoColors()
 {
     for (std::size_t i = 0; i < kInfoColorCount; ++i)
-        SetTextColor(infoParts_[i], infoColors_[i]);
+        SetTextColor(infoParts_[i], infoColors_[i], platform::clBtnFace);
 }
 
 std::optional<platform::TColor> TfrmOptions::ChooseColor(platform::TColor initial)
@@ -332,12 +334,12 @@ void TfrmOptions::BrowseClick()
                               platform::MessageIcon::Error);
         return;
     }
-    QPixmap picture;
-    if (!picture.load(*file)) {
+    const auto picture = platform::ReadPicture(file->toStdString());
+    if (!picture) {
         platform::ShowMessage(QStringLiteral("Bitmap image is not valid"), platform::MessageIcon::Error);
         return;
     }
-    wallpaper_ = picture;
+    wallpaper_ = *picture;
     wallpaperFile_ = file->toStdString();
     imgBackground_->setPixmap(wallpaper_);
 }

@@ -55,6 +55,7 @@ public:
     QCheckBox* UseDefaultGraph() const { return chkUseDefaultGraph_; }
     QLabel* InfoPart(InfoColor part) const { return infoParts_.at(static_cast<std::size_t>(part)); }
     GraphPreview* GraphPicture() const { return graphPreview_; }
+    QLabel* WallpaperPreview() const { return imgBackground_; }
     QPushButton* OKButton() const { return butOK_; }
 
     void StoreSettings(AtomaraSettings& settings) const override;

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace atomara {
@@ -65,10 +67,8 @@ TfrmSetTemperature::TfrmSetTemperature(TfrmAtomara* mainWindow)
         pageTemp_->addTab(page, QString::fromLatin1(kPages[i].caption));
     }
     // The entry is carried across before the new page shows, whatever changed the page.
-    connect(pageTemp_, &QTabWidget::currentChanged, this, platform::Guarded([this](int page) {
-                PageChange();
-                shownPage_ = page;
-            }));
+    connect(pageTemp_, &QTabWidget::currentChanged, this, platform::Guarded([this](int page) { PageShown(page); }));
+    pageTemp_->tabBar()->installEventFilter(this);
 
     const auto button = [this](const char* caption, int left) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
@@ -107,6 +107,43 @@ void TfrmSetTemperature::PageChange()
         Edit(page)->setText(platform::FromAnsi(TemperatureEntryText(t, ScaleOf(page), platform::DecimalSeparator())));
 }
 
+// Every way a page comes up shows the temperature of the page left, all of it
+// selected, so that typing replaces it.
+void TfrmSetTemperature::PageShown(int page)
+{
+    PageChange();
+    shownPage_ = page;
+    SelectEntry();
+}
+
+void TfrmSetTemperature::SelectEntry()
+{
+    QLineEdit* edit = Edit(shownPage_);
+    edit->setFocus();
+    edit->selectAll();
+}
+
+// Alt+K, Alt+C and Alt+F change the page as a click on its tab would, and also carry
+// the entry across when their page is already up.
+bool TfrmSetTemperature::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != pageTemp_->tabBar() || event->type() != QEvent::Shortcut)
+        return QDialog::eventFilter(watched, event);
+    const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+    for (int page = tabKelvin; page <= tabFarenheit; ++page) {
+        if (key != QKeySequence::mnemonic(pageTemp_->tabText(page)))
+            continue;
+        platform::RunGuarded([this, page] {
+            if (page == ActivePage())
+                PageShown(page);
+            else
+                SetActivePage(page);
+        });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TfrmSetTemperature::butOKClick()
 {
     const float t = ReadActivePage();
@@ -123,11 +160,9 @@ void TfrmSetTemperature::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     shownPage_ = ActivePage();
-    QLineEdit* edit = Edit(shownPage_);
-    edit->setText(platform::FromAnsi(
+    Edit(shownPage_)->setText(platform::FromAnsi(
         TemperatureEntryText(main_->CurrentTemperature, ScaleOf(shownPage_), platform::DecimalSeparator())));
-    edit->setFocus();
-    edit->selectAll();
+    SelectEntry();
 }
 
 void TfrmSetTemperature::StoreSettings(AtomaraSettings& settings) const

@@ -35,9 +35,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     float ReadActivePage() const;
+    void PageShown(int page);
+    void SelectEntry();
 
     TfrmAtomara* main_;
     QTabWidget* pageTemp_ = nullptr;

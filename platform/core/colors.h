@@ -73,4 +73,17 @@ void SetSystemPalette(const SystemPalette& palette);
 // system index resolves to black.
 TColor ColorToRGB(TColor color);
 
+// Relative luminance (0 black to 1 white) and the contrast ratio of two colours, from 1
+// (alike) to 21 (black on white), as the web's accessibility guidelines define them.
+double RelativeLuminance(TColor color);
+double ContrastRatio(TColor a, TColor b);
+constexpr double kReadableContrast = 4.5; // the guidelines' least for normal text
+
+// The colour to draw text of a fixed colour in over `background`. The fixed colours
+// were chosen for light backgrounds: over a system colour the desktop has made dark, a
+// text colour that would not stand out is made light (its lightness mirrored, then
+// raised as far as kReadableContrast needs), keeping its hue. Anywhere else, and for
+// text in a system colour, it is kept.
+TColor ReadableTextColor(TColor text, TColor background);
+
 } // namespace platform

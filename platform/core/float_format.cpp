@@ -16,9 +16,10 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-// Enough exact digits of the binary value that rounding at any place we use is
-// decided by them: glibc prints the exact expansion.
-DecimalDigits ExactDigits(double magnitude)
+// The shortest digits that read back as the same double: the decimal the value was
+// written as (0.95, 22.65), not the binary expansion just below or above it, so that a
+// half is rounded as people read the number.
+DecimalDigits ShortestDigits(double magnitude)
 {
     DecimalDigits result;
     if (magnitude == 0) {
@@ -26,8 +27,8 @@ DecimalDigits ExactDigits(double magnitude)
         return result;
     }
     // to_chars, unlike printf, ignores the C locale, whose decimal point may be ",".
-    char buffer[128];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 60).ptr;
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
     const std::string text(buffer, end);
     const auto e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)
@@ -120,7 +121,7 @@ std::string FormatGeneral(double value, int precision, char decimalSeparator)
 {
     if (!std::isfinite(value))
         return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    DecimalDigits number = ExactDigits(std::fabs(value));
+    DecimalDigits number = ShortestDigits(std::fabs(value));
     RoundToSignificant(number, precision);
     return GeneralFrom(number, value < 0 && !IsZero(number), precision, decimalSeparator);
 }
@@ -129,7 +130,7 @@ std::string FormatFixed(double value, int precision, int digits, char decimalSep
 {
     if (!std::isfinite(value))
         return FormatGeneral(value, precision, decimalSeparator);
-    DecimalDigits number = ExactDigits(std::fabs(value));
+    DecimalDigits number = ShortestDigits(std::fabs(value));
     if (number.exponent > precision)
         return FormatGeneral(value, precision, decimalSeparator);
     RoundToSignificant(number, std::min(precision, number.exponent + digits));

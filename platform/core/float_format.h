@@ -5,10 +5,12 @@
 
 namespace platform {
 
-// Rounds (halves away from zero) to at most `precision` significant digits and to
-// `digits` decimals, then writes exactly `digits` decimals after `decimalSeparator`,
-// "-" for negatives, no thousands separators. When the integer part needs more than
-// `precision` digits the general scientific form is written instead ("1.2346E5").
+// Rounds the value's shortest decimal form (the digits that read back as the same
+// double: 0.95, not 0.94999...) halves away from zero to at most `precision`
+// significant digits and to `digits` decimals, then writes exactly `digits` decimals
+// after `decimalSeparator`, "-" for negatives, no thousands separators. When the
+// integer part needs more than `precision` digits the general scientific form is
+// written instead ("1.2346E5").
 std::string FormatFixed(double value, int precision, int digits, char decimalSeparator);
 std::string FormatFixed(double value, int precision, int digits); // process separator
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -117,17 +118,6 @@ std::string GetPrivateProfileString(const std::filesystem::path& file, std::stri
 
 namespace {
 
-// The file's lines, empty for a missing file; nullopt for a file that exists but
-// cannot be read, which must not be replaced by one holding only the new keys.
-std::optional<std::vector<std::string>> LinesForUpdate(const std::filesystem::path& file)
-{
-    if (const auto bytes = ReadFileBytes(file))
-        return SplitLines(*bytes);
-    if (std::error_code missing; std::filesystem::exists(file, missing))
-        return std::nullopt;
-    return std::vector<std::string>{};
-}
-
 void SetValue(std::vector<std::string>& lines, std::string_view section, std::string_view key, std::string_view value)
 {
     const std::string entry = std::string(key) + "=" + std::string(value);
@@ -144,12 +134,22 @@ void SetValue(std::vector<std::string>& lines, std::string_view section, std::st
     }
 }
 
-std::error_code ReplaceWithLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+// Changes the file as it is now, with no other replacement in between. A file that
+// exists but cannot be read is never replaced by one holding only the new keys, and a
+// file the change leaves as it is, is not written.
+std::error_code UpdateLines(const std::filesystem::path& file,
+                            const std::function<void(std::vector<std::string>&)>& change)
 {
-    std::string contents;
-    for (const auto& line : lines)
-        contents += line + "\r\n";
-    return ReplaceFileAtomically(file, contents);
+    return UpdateFileAtomically(file, [&](const std::optional<std::string>& current) -> std::optional<std::string> {
+        std::vector<std::string> lines = current ? SplitLines(*current) : std::vector<std::string>{};
+        change(lines);
+        std::string contents;
+        for (const auto& line : lines)
+            contents += line + "\r\n";
+        if (contents == current.value_or(std::string()))
+            return std::nullopt;
+        return contents;
+    });
 }
 
 } // namespace
@@ -166,11 +166,7 @@ std::error_code WritePrivateProfileString(const std::filesystem::path& file, std
 {
     if (!IniCanHold(value))
         return std::make_error_code(std::errc::invalid_argument);
-    auto lines = LinesForUpdate(file);
-    if (!lines)
-        return std::make_error_code(std::errc::io_error);
-    SetValue(*lines, section, key, value);
-    return ReplaceWithLines(file, *lines);
+    return UpdateLines(file, [&](std::vector<std::string>& lines) { SetValue(lines, section, key, value); });
 }
 
 void IniWriter::WriteInteger(std::string_view section, std::string_view key, std::int64_t value)
@@ -186,22 +182,33 @@ void IniWriter::WriteBool(std::string_view section, std::string_view key, bool v
 IniUpdate::IniUpdate(std::filesystem::path file)
     : file_(std::move(file))
 {
-    auto lines = LinesForUpdate(file_);
-    if (!lines)
-        throw EIniFileException(file_.string());
-    lines_ = std::move(*lines);
+}
+
+void IniUpdate::Add(std::string_view section, std::string_view key, std::string_view value, bool onlyIfMissing)
+{
+    if (!IniCanHold(value))
+        throw EIniValueError(file_.string(), section, key);
+    writes_.push_back({std::string(section), std::string(key), std::string(value), onlyIfMissing});
 }
 
 void IniUpdate::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!IniCanHold(value))
-        throw EIniValueError(file_.string(), section, key);
-    SetValue(lines_, section, key, value);
+    Add(section, key, value, false);
+}
+
+void IniUpdate::WriteStringIfMissing(std::string_view section, std::string_view key, std::string_view value)
+{
+    Add(section, key, value, true);
 }
 
 void IniUpdate::Commit()
 {
-    if (ReplaceWithLines(file_, lines_))
+    const std::error_code error = UpdateLines(file_, [this](std::vector<std::string>& lines) {
+        for (const Write& write : writes_)
+            if (!write.onlyIfMissing || !LookupInLines(lines, write.section, write.key))
+                SetValue(lines, write.section, write.key, write.value);
+    });
+    if (error)
         throw EIniFileException(file_.string());
 }
 

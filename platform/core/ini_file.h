@@ -85,19 +85,30 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Many keys written as one replacement of the file: the same contents as writing them
-// one by one, but one write, and a failure leaves the whole file as it was.
+// Many keys written as one replacement of the file. The writes are applied at Commit
+// to the file as it is then, with no other replacement in between, so keys this
+// update does not write keep whatever the file holds at that moment, also what
+// another program wrote since this one read it.
 class IniUpdate : public IniWriter {
 public:
-    // Raises EIniFileException when the file exists but cannot be read.
     explicit IniUpdate(std::filesystem::path file);
     void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
-    // Raises EIniFileException when the file cannot be written.
+    // Written only when the file has no such key at Commit: a value that must not
+    // replace one another program saved.
+    void WriteStringIfMissing(std::string_view section, std::string_view key, std::string_view value);
+    // Raises EIniFileException when the file exists but cannot be read, or cannot be
+    // written. A file the writes leave as it is, is not written.
     void Commit();
 
 private:
+    struct Write {
+        std::string section, key, value;
+        bool onlyIfMissing;
+    };
+    void Add(std::string_view section, std::string_view key, std::string_view value, bool onlyIfMissing);
+
     std::filesystem::path file_;
-    std::vector<std::string> lines_;
+    std::vector<Write> writes_;
 };
 
 } // namespace platform

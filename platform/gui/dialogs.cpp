@@ -4,6 +4,7 @@
 #include "platform/gui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QStringList>
 
 namespace platform {
 namespace {
@@ -29,6 +30,19 @@ ScopedDialogs::ScopedDialogs(Dialogs& dialogs)
 }
 
 ScopedDialogs::~ScopedDialogs() { Installed() = previous_; }
+
+QString MessageBoxText(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.size() <= kMaxMessageLine)
+            continue;
+        const int head = kMaxMessageLine / 2;
+        const int tail = kMaxMessageLine - head - 1;
+        line = line.left(head) + QChar(0x2026) + line.right(tail);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 void ShowMessage(const QString& text, MessageIcon icon)
 {

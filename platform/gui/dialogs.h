@@ -58,4 +58,9 @@ private:
 // An OK box with the application title as caption.
 void ShowMessage(const QString& text, MessageIcon icon = MessageIcon::Error);
 
+// A message's text as a box shows it: a line too long for a box on the screen (a long
+// path has no blank to break at) keeps its start and its end around an ellipsis.
+constexpr int kMaxMessageLine = 120; // characters
+QString MessageBoxText(const QString& text);
+
 } // namespace platform

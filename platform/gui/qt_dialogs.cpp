@@ -51,7 +51,7 @@ MessageResult FromQtButton(int button)
 MessageResult QtDialogs::MessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
                                     MessageButtons buttons)
 {
-    QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), parent);
+    QMessageBox box(ToQtIcon(icon), title, MessageBoxText(text), ToQtButtons(buttons), parent);
     return FromQtButton(box.exec());
 }
 

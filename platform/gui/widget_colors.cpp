@@ -15,6 +15,11 @@ void SetTextColor(QWidget* widget, TColor color)
     widget->setPalette(palette);
 }
 
+void SetTextColor(QWidget* widget, TColor color, TColor background)
+{
+    SetTextColor(widget, ReadableTextColor(color, background));
+}
+
 void SetBackground(QWidget* widget, TColor color)
 {
     QPalette palette = widget->palette();

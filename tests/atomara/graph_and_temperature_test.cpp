@@ -62,6 +62,10 @@ TEST(GraphPlot, LabelsHaveFiveSignificantDigitsAndOneDecimal)
 {
     EXPECT_EQ(Plot(WeightData({{1, "1234.56"}, {2, "0"}})).maxLabel, "1234.6");
     EXPECT_EQ(Plot(WeightData({{1, "12345.67"}, {2, "0"}})).maxLabel, "12346.0");
+    // Halves as the data file writes them: helium's melting point, osmium's density.
+    const GraphPlot halves = Plot(WeightData({{2, "0.95"}, {76, "22.65"}}));
+    EXPECT_EQ(halves.minLabel, "1.0");
+    EXPECT_EQ(halves.maxLabel, "22.7");
 }
 
 TEST(GraphPlot, HoverFindsTheNearestElementAcrossTheWidth)

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QMouseEvent>
@@ -150,6 +151,45 @@ TEST_F(ToolWindows2Test, SetTemperaturePagesCarryTheEntryAndCancelChangesNothing
     EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f);
     EXPECT_EQ(Main().TempSlider()->value(), 298);
     EXPECT_EQ(Temperature().ActivePage(), TfrmSetTemperature::tabFarenheit);
+}
+
+// The keys the help gives: every page that comes up, by its key or its tab, holds the
+// temperature whole and selected, so that typing replaces it.
+TEST_F(ToolWindows2Test, SetTemperatureKeysTypeOverTheWholeEntry)
+{
+    Start();
+    const auto typeOver = [](TfrmSetTemperature& window, Qt::Key page, const char* typed) {
+        QTest::keyClick(&window, page, Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+    };
+    WithOpen<TfrmSetTemperature>(Command::SetTemperature, [&](TfrmSetTemperature& window) {
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(window.ActivePage(), TfrmSetTemperature::tabCelsius);
+        EXPECT_EQ(QApplication::focusWidget(), window.Edit(TfrmSetTemperature::tabCelsius));
+        EXPECT_EQ(window.Edit(TfrmSetTemperature::tabCelsius)->selectedText(), "25.00");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    WithOpen<TfrmSetTemperature>(Command::SetTemperature, [&](TfrmSetTemperature& window) {
+        typeOver(window, Qt::Key_K, "300");
+        EXPECT_EQ(window.Edit(TfrmSetTemperature::tabKelvin)->text(), "300");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_FLOAT_EQ(Main().CurrentTemperature, 300.0f);
+
+    WithOpen<TfrmSetTemperature>(Command::SetTemperature, [&](TfrmSetTemperature& window) {
+        // The key of the page already up carries its entry across too, limited.
+        QTest::keyClicks(QApplication::focusWidget(), "7000");
+        QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
+        EXPECT_EQ(window.Edit(TfrmSetTemperature::tabCelsius)->text(), "5726.85");
+        EXPECT_EQ(window.Edit(TfrmSetTemperature::tabKelvin)->selectedText(), "6000.00");
+        // A click on a tab brings its page up the same way.
+        QTabBar* tabs = window.findChild<QTabBar*>();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TfrmSetTemperature::tabFarenheit).center());
+        EXPECT_EQ(window.Edit(TfrmSetTemperature::tabFarenheit)->selectedText(), "10340.33");
+        typeOver(window, Qt::Key_C, "100");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_FLOAT_EQ(Main().CurrentTemperature, 373.15f);
 }
 
 TEST_F(ToolWindows2Test, OptionsRecolourExactlyWhatTheyChoose)

@@ -3,9 +3,13 @@
 
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_find_element.h"
+#include "atomara/tools/frm_options.h"
 #include "platform/gui/clipboard.h"
+#include "platform/gui/text.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +23,6 @@ namespace {
 class ToolWindowsTest : public testsupport::MainWindowFixture {
 protected:
     TfrmElementInfo& Info() { return *windows->frmElementInfo; }
-    TfrmFindElement& Find() { return *windows->frmFindElement; }
     QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
     QString Selected(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
@@ -69,6 +72,32 @@ TEST_F(ToolWindowsTest, InformationFollowsTheSelectionWithUnitsAndCaptions)
     EXPECT_EQ(Info().windowTitle(), "Dubnium - Element Information");
 }
 
+TEST_F(ToolWindowsTest, EnterPressesTheFocusedButtonElseClose)
+{
+    Start();
+    Select(26);
+    Trigger(Main().Action(Command::ElementInfoMenu));
+    ASSERT_TRUE(Info().isVisible());
+    QApplication::setActiveWindow(&Info());
+    platform::SetClipboardText(QString());
+
+    Info().CopyButton()->setFocus();
+    QTest::keyClick(Info().CopyButton(), Qt::Key_Return);
+    EXPECT_TRUE(platform::ClipboardText().startsWith("26 - Fe - Iron"));
+    EXPECT_TRUE(Info().isVisible());
+
+    Info().HelpButton()->setFocus();
+    QTest::keyClick(Info().HelpButton(), Qt::Key_Enter);
+    EXPECT_EQ(dialogs.helpRequests.size(), 1u);
+    EXPECT_TRUE(Info().isVisible());
+
+    // From a value box Enter closes the window, as the default button does.
+    Info().RowValue(0)->setFocus();
+    QTest::keyClick(Info().RowValue(0), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Info().isVisible());
+}
+
 TEST_F(ToolWindowsTest, InformationColoursComeFromTheSettingsOrTheDesktop)
 {
     settingsFolder.Write("atomara.ini", "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n"
@@ -95,6 +124,67 @@ TEST_F(ToolWindowsTest, InformationColoursComeFromTheSettingsOrTheDesktop)
     EXPECT_EQ(Info().RowValue(0)->palette().color(QPalette::Text), QColor(Qt::white));
     EXPECT_EQ(TextColor(Info().NameLabel()), QColor(Qt::white));
     EXPECT_EQ(TextColor(Info().SymbolLabel()), QColor(Qt::red));
+}
+
+// Every text in a fixed colour, over the desktop's background where it is drawn, with
+// a dark desktop: the table's tiles and legend, the information window, the options'
+// previews.
+TEST_F(ToolWindowsTest, EveryFixedTextColourReadsOnADarkDesktop)
+{
+    auto dark = platform::ClassicSystemPalette();
+    const auto set = [&dark](platform::SystemColor index, platform::TColor rgb) {
+        dark[static_cast<std::size_t>(index)] = rgb;
+    };
+    set(platform::SystemColor::BtnFace, platform::MakeRgb(0x35, 0x35, 0x35));
+    set(platform::SystemColor::Window, platform::MakeRgb(0x1E, 0x1E, 0x1E));
+    set(platform::SystemColor::WindowText, platform::clWhite);
+    platform::SetSystemPalette(dark);
+    struct Restore {
+        ~Restore() { platform::SetSystemPalette(platform::ClassicSystemPalette()); }
+    } restore;
+    const platform::TColor face = platform::ColorToRGB(platform::clBtnFace);
+    const auto expectReadable = [](const QString& what, const QColor& text, platform::TColor background) {
+        EXPECT_GE(platform::ContrastRatio(platform::FromQColor(text), background), platform::kReadableContrast)
+            << what.toStdString();
+    };
+
+    Start();
+    ASSERT_EQ(Main().TableColor(), platform::clBtnFace);
+    for (QLabel* label : Main().Legend()->findChildren<QLabel*>())
+        expectReadable(label->text(), TextColor(label), face);
+    // A tile's strongest pixel in its number and its symbol: the text colour itself.
+    for (const int n : {1, 5, 6, 26, 35, 80, 104}) {
+        TElement* tile = Tile(n);
+        QImage image(tile->size(), QImage::Format_RGB32);
+        image.fill(platform::ToQColor(face));
+        tile->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (const QRect& box : {tile->NumberRect(), tile->SymbolRect()}) {
+            double strongest = 1;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    strongest = std::max(strongest, platform::ContrastRatio(platform::FromQColor(image.pixelColor(x, y)), face));
+            EXPECT_GE(strongest, platform::kReadableContrast) << "tile " << n;
+        }
+    }
+
+    Trigger(Main().Action(Command::ElementInfoMenu));
+    ASSERT_TRUE(Info().isVisible());
+    for (QLabel* label : {Info().SymbolLabel(), Info().NameLabel(), Info().NumberLabel()})
+        expectReadable(label->text(), TextColor(label), face);
+    for (std::size_t r = 0; r < kInfoRowCount; ++r) {
+        expectReadable(Info().RowCaption(r)->text(), TextColor(Info().RowCaption(r)), face);
+        expectReadable(Info().RowText(r), Info().RowValue(r)->palette().color(QPalette::Text), face);
+    }
+
+    WithOpen<TfrmOptions>(Command::Options, [&](TfrmOptions& options) {
+        for (const InfoColor part : {InfoColor::Symbol, InfoColor::ElementName, InfoColor::Number,
+                                     InfoColor::Property1, InfoColor::Property2, InfoColor::Value1, InfoColor::Value2})
+            expectReadable(options.InfoPart(part)->text(), TextColor(options.InfoPart(part)), face);
+        for (QLabel* label : options.Pages()->widget(TfrmOptions::TabMain)->findChildren<QLabel*>())
+            if (label != options.WallpaperPreview())
+                expectReadable(label->text(), TextColor(label), face);
+        options.reject();
+    });
 }
 
 TEST_F(ToolWindowsTest, FindByNameAndSymbolAsTyped)
@@ -168,9 +258,9 @@ TEST_F(ToolWindowsTest, FindByAPropertyRange)
 TEST_F(ToolWindowsTest, FindOpensCentredFirstThenWhereItWas)
 {
     Start();
-    const QRect main = Main().geometry();
-    EXPECT_EQ(Find().x(), main.x() + main.width() / 2 - Find().width() / 2);
+    const QRect main = Main().frameGeometry();
     WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
+        EXPECT_EQ(find.x(), main.x() + main.width() / 2 - find.width() / 2);
         QTest::keyClick(&find, Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(find.ActivePage(), TfrmFindElement::tabProperty);
         QTest::keyClick(&find, Qt::Key_S, Qt::AltModifier);
@@ -181,6 +271,8 @@ TEST_F(ToolWindowsTest, FindOpensCentredFirstThenWhereItWas)
     Trigger(Main().Action(Command::SaveConfigNow));
     windows.reset();
     Start();
-    EXPECT_EQ(Find().ActivePage(), TfrmFindElement::tabSymbol);
-    EXPECT_EQ(Find().pos(), QPoint(40, 50));
+    WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
+        EXPECT_EQ(find.ActivePage(), TfrmFindElement::tabSymbol);
+        EXPECT_EQ(find.pos(), QPoint(40, 50));
+    });
 }

@@ -2,10 +2,17 @@
 // handler, and settings files that are damaged or cannot be written.
 #include "tests/atomara/main_window_fixture.h"
 
+#include "atomara/tools/frm_element_info.h"
+#include "atomara/tools/frm_find_element.h"
+#include "atomara/tools/frm_graph.h"
+#include "atomara/tools/frm_options.h"
+#include "atomara/tools/frm_set_temperature.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <sys/stat.h>
 
 using namespace atomara;
 
@@ -33,7 +40,9 @@ TEST_F(MainWindowSettingsTest, MissingKeysGiveTheDefaults)
     Start();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     EXPECT_EQ(Main().pos(), QPoint(5, 5));
-    EXPECT_EQ(Main().size(), QSize(screen.width() * 8 / 10, screen.height() - 40));
+    // The size counts the frame, which the test platform draws 2 pixels wide.
+    EXPECT_EQ(Main().frameGeometry().size(), QSize(screen.width() * 8 / 10, screen.height() - 40));
+    EXPECT_EQ(Main().size(), QSize(screen.width() * 8 / 10 - 4, screen.height() - 44));
     EXPECT_EQ(Main().SelectedElement, 1);
     EXPECT_TRUE(Tile(1)->Selected());
     EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f);
@@ -144,26 +153,29 @@ TEST_F(MainWindowSettingsTest, DamagedValuesFallBackOrAreReported)
     EXPECT_TRUE(dialogs.messages.empty());
     windows.reset();
 
-    // A temperature written with another decimal separator stops the rest of the start-up settings.
+    // A temperature written with another decimal separator costs only the temperature.
     WriteSettings("[Settings]\r\nTemperature=310,50\r\nNaming Scheme=2\r\nSaveINI=0\r\n");
     dialogs.ExpectMessages();
     Start();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "'310,50' is not a valid floating point value");
     EXPECT_EQ(dialogs.messages[0].title, "Atomara");
-    EXPECT_EQ(Tile(104)->Symbol(), "Unq");
-    EXPECT_TRUE(Main().Action(Command::SaveConfigOnExit)->isChecked());
+    EXPECT_EQ(Tile(104)->Symbol(), "Db");
+    EXPECT_FALSE(Main().Action(Command::SaveConfigOnExit)->isChecked());
     EXPECT_TRUE(Main().isVisible());
 }
 
-TEST_F(MainWindowSettingsTest, MissingWallpaperIsReportedAndSkipsTheNamingScheme)
+TEST_F(MainWindowSettingsTest, MissingWallpaperIsReportedAndCostsNothingElse)
 {
     WriteSettings("[Settings]\r\nBackground=/nowhere/paper.bmp\r\nNaming Scheme=3\r\n");
     dialogs.ExpectMessages();
     Start();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Cannot open file /nowhere/paper.bmp");
-    EXPECT_EQ(Tile(104)->Symbol(), "Unq");
+    EXPECT_EQ(Tile(104)->Symbol(), "Rf");
+    EXPECT_TRUE(Main().Wallpaper().isNull());
+    Main().close();
+    EXPECT_EQ(Ini().ReadString("Settings", "Background", ""), "/nowhere/paper.bmp"); // kept for the next start
 }
 
 TEST_F(MainWindowSettingsTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
@@ -180,27 +192,38 @@ TEST_F(MainWindowSettingsTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
     EXPECT_FALSE(Main().isVisible());
 }
 
-// A bad temperature is reported and stops the rest of the start-up settings, but the
-// next save writes every key the start-up did not apply as the file had it.
-TEST_F(MainWindowSettingsTest, ABadValueNeverCostsTheOtherSettings)
+// A bad temperature is reported once and costs only the temperature: the default is
+// used, every other setting applied, and the close saves the temperature in use.
+TEST_F(MainWindowSettingsTest, ABadTemperatureCostsOnlyTheTemperature)
 {
-    for (const char* bad : {"abc", "inf", "nan", "1E300", "7000"}) {
+    const QString notANumber = "'%1' is not a valid floating point value";
+    const QString outOfRange = "'%1' is not a temperature from 0 to 6000 K";
+    for (const auto& [bad, message] : {std::pair{"abc", notANumber}, {"inf", notANumber}, {"1E300", outOfRange},
+                                       {"7000", outOfRange}, {"-1", outOfRange}}) {
         SCOPED_TRACE(bad);
         WriteSettings(std::string("[Settings]\r\nTemperature=") + bad
                       + "\r\nBackground=" + (programFolder.Path() / "atomback.bmp").string()
-                      + "\r\nNaming Scheme=2\r\nElementOnTop=1\r\n");
+                      + "\r\nNaming Scheme=2\r\nElementOnTop=1\r\nSelected Element=26\r\n");
         dialogs.ExpectMessages();
         Start();
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, QString("'%1' is not a valid floating point value").arg(bad));
-        EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f); // nothing of it was taken
+        EXPECT_EQ(dialogs.messages[0].text, message.arg(bad));
+        EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f);
+        EXPECT_EQ(Main().TempSlider()->value(), 298);
+        EXPECT_EQ(Main().StatusText(1), QString::fromUtf8("298.15 K, 25.00°C, 77.00°F"));
+        EXPECT_EQ(Tile(104)->Symbol(), "Db");
+        EXPECT_TRUE(Main().Action(Command::ElementOnTop)->isChecked());
+        EXPECT_EQ(Main().SelectedElement, 26);
+        EXPECT_FALSE(Main().Wallpaper().isNull());
         Main().close();
-        EXPECT_EQ(Ini().ReadString("Settings", "Temperature", ""), bad);
-        EXPECT_EQ(Ini().ReadString("Settings", "Background", ""), (programFolder.Path() / "atomback.bmp").string());
+        EXPECT_EQ(Ini().ReadString("Settings", "Temperature", ""), "298.15");
         EXPECT_EQ(Ini().ReadInteger("Settings", "Naming Scheme", 0), 2);
-        EXPECT_EQ(Ini().ReadInteger("Settings", "ElementOnTop", 0), 1);
         windows.reset();
         dialogs.messages.clear();
+
+        Start(); // reported once: the file now holds the temperature in use
+        EXPECT_TRUE(dialogs.messages.empty());
+        windows.reset();
     }
 }
 
@@ -217,15 +240,53 @@ TEST_F(MainWindowSettingsTest, WindowsStayOnTheScreenWhateverTheFileSays)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     WriteSettings("[Main Window]\r\nLeft=-5000\r\nTop=10\r\nWidth=100000\r\nHeight=100000\r\n");
     Start();
-    EXPECT_EQ(Main().geometry().size(), screen.size());
-    EXPECT_TRUE(screen.contains(Main().pos()));
+    EXPECT_EQ(Main().frameGeometry(), screen); // the frame too: the status bar stays on the screen
     windows.reset();
 
     WriteSettings("[Main Window]\r\nLeft=-5000\r\nTop=100000\r\nWidth=600\r\nHeight=400\r\n");
     Start();
-    EXPECT_EQ(Main().size(), QSize(600, 400));
-    EXPECT_EQ(Main().x(), screen.left());
-    EXPECT_EQ(Main().y(), screen.bottom() + 1 - 400);
+    EXPECT_EQ(Main().frameGeometry(), QRect(screen.left(), screen.bottom() + 1 - 400, 600, 400));
+    Trigger(Main().Action(Command::SaveConfigNow));
+    EXPECT_EQ(Ini().ReadInteger("Main Window", "Width", 0), 600);
+}
+
+// Hand-edited settings: a FIFO where a file belongs is refused, never waited on, and
+// numbers at the ends of the integer range put every window on the screen.
+TEST_F(MainWindowSettingsTest, HandEditedSettingsNeitherHangNorOverflow)
+{
+    const auto fifo = settingsFolder.Path() / "paper.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string smallest = "-2147483648";
+    const std::string largest = "2147483647";
+    WriteSettings("[Settings]\r\nBackground=" + fifo.string() + "\r\n"
+                  "[Graph Window]\r\nWidth=" + smallest + "\r\nHeight=" + largest + "\r\n"
+                  "[Main Window]\r\nLeft=" + largest + "\r\nTop=" + smallest + "\r\nWidth=" + smallest
+                  + "\r\nHeight=" + largest + "\r\n"
+                  "[Element Info Window]\r\nVisible=1\r\nLeft=" + smallest + "\r\nTop=" + largest + "\r\n"
+                  "[Temperature Window]\r\nTab=" + largest + "\r\nLeft=" + largest + "\r\nTop=" + smallest + "\r\n"
+                  "[Find Window]\r\nTab=" + smallest + "\r\n"
+                  "[Color Window]\r\nLeft=" + smallest + "\r\nTop=" + largest + "\r\n");
+    dialogs.ExpectMessages();
+    Start();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromStdString("Cannot open file " + fifo.string()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             &Main(), windows->frmGraph.get(), windows->frmElementInfo.get(), windows->frmSetTemperature.get(),
+             windows->frmOptions.get()})
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+    windows.reset();
+
+    // The settings file itself a FIFO: it reads as missing, and writing it is reported.
+    std::filesystem::remove(settingsFolder.Path() / "atomara.ini");
+    ASSERT_EQ(::mkfifo((settingsFolder.Path() / "atomara.ini").c_str(), 0600), 0);
+    dialogs.OnModal([](QDialog&) { return 0; }); // the first-run notice
+    dialogs.ExpectMessages(2);                   // its key and the colour key cannot be written
+    Start();
+    EXPECT_TRUE(Main().isVisible());
+    dialogs.ExpectMessages();
+    Main().close();
+    EXPECT_TRUE(std::filesystem::is_fifo(settingsFolder.Path() / "atomara.ini"));
 }
 
 TEST_F(MainWindowSettingsTest, AReadOnlySettingsFileIsReportedAndKept)

@@ -5,6 +5,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace atomara;
 
@@ -89,31 +90,57 @@ TEST(SettingsRecord, RoundTripWithEitherSeparator)
     }
 }
 
-// What a start-up stopped by a bad temperature did not apply is written back as the
-// file had it.
-TEST(SettingsRecord, KeysNotAppliedGoBackAsTheyStood)
+// Two copies on one settings file: each save writes what that copy changed over what
+// the file holds then, so neither undoes the other.
+TEST(SettingsRecord, TwoCopiesKeepEachOthersChanges)
 {
     testsupport::TempFolder folder;
-    folder.Write("atomara.ini", "[Settings]\r\nTemperature=abc\r\nBackground=/pics/x.bmp\r\nNaming Scheme=3\r\n"
-                                "ElementOnTop=1\r\n");
-    const AtomaraSettings read = ReadFrom(folder, '.');
-    EXPECT_THROW(TemperatureFromSetting(read.general.temperature, '.'), platform::EConvertError);
-    WriteTo(folder, read);
+    folder.Write("atomara.ini", "[Settings]\r\nSelected Element=1\r\nNaming Scheme=1\r\n");
+    const auto save = [&](const AtomaraSettings& base, const AtomaraSettings& current) {
+        platform::IniUpdate ini(folder.Path() / "atomara.ini");
+        WriteChangedSettings(ini, base, current);
+        ini.Commit();
+    };
+    const AtomaraSettings readByA = ReadFrom(folder, '.');
+    const AtomaraSettings readByB = ReadFrom(folder, '.');
+    AtomaraSettings a = readByA;
+    a.general.namingScheme = 2;
+    AtomaraSettings b = readByB;
+    b.general.selectedElement = 26;
+    b.legend[0] = platform::clBlue;
+    save(readByA, a);
+    save(readByB, b);
+
+    const AtomaraSettings r = ReadFrom(folder, '.');
+    EXPECT_EQ(r.general.namingScheme, 2);
+    EXPECT_EQ(r.general.selectedElement, 26);
+    EXPECT_EQ(r.legend[0], platform::clBlue);
+    // Keys neither changed are written where the file lacked them.
     const platform::IniFile ini(folder.Path() / "atomara.ini");
-    EXPECT_EQ(ini.ReadString("Settings", "Temperature", ""), "abc");
-    EXPECT_EQ(ini.ReadString("Settings", "Background", ""), "/pics/x.bmp");
-    EXPECT_EQ(ini.ReadString("Settings", "Naming Scheme", ""), "3");
-    EXPECT_EQ(ini.ReadString("Settings", "ElementOnTop", ""), "1");
+    EXPECT_EQ(ini.ReadString("Settings", "Temperature", ""), "298.15");
+    EXPECT_EQ(ini.ReadString("Colors", "Gases", ""), "65535");
+
+    // A later change of A goes over B's file, and B's changes stay.
+    AtomaraSettings later = a;
+    later.general.namingScheme = 3;
+    save(a, later);
+    const AtomaraSettings r2 = ReadFrom(folder, '.');
+    EXPECT_EQ(r2.general.namingScheme, 3);
+    EXPECT_EQ(r2.general.selectedElement, 26);
 }
 
-TEST(SettingsRecord, TemperatureMustBeAFiniteKelvinValueTheSliderCanShow)
+TEST(SettingsRecord, TemperatureMustBeAKelvinValueTheSliderCanShow)
 {
-    struct Case { const char* text; std::optional<float> kelvin; };
+    const std::string notANumber = "' is not a valid floating point value";
+    const std::string outOfRange = "' is not a temperature from 0 to 6000 K";
+    struct Case { const char* text; std::optional<float> kelvin; const std::string* message; };
     const Case cases[] = {
-        {"298.15", 298.15f}, {"0", 0.0f}, {"6000", 6000.0f}, {" 310.5 ", 310.5f},
-        {"abc", std::nullopt}, {"310,50", std::nullopt}, {"inf", std::nullopt}, {"INF", std::nullopt},
-        {"nan", std::nullopt}, {"1E300", std::nullopt}, {"-0.01", std::nullopt}, {"6000.01", std::nullopt},
-        {"", std::nullopt},
+        {"298.15", 298.15f, nullptr}, {"0", 0.0f, nullptr}, {"6000", 6000.0f, nullptr}, {" 310.5 ", 310.5f, nullptr},
+        {"abc", std::nullopt, &notANumber}, {"310,50", std::nullopt, &notANumber}, {"", std::nullopt, &notANumber},
+        {"inf", std::nullopt, &notANumber}, {"nan", std::nullopt, &notANumber},
+        // Numbers, but not ones the slider holds: the message names the range.
+        {"1E300", std::nullopt, &outOfRange}, {"7000", std::nullopt, &outOfRange},
+        {"-0.01", std::nullopt, &outOfRange}, {"6000.01", std::nullopt, &outOfRange},
     };
     for (const auto& c : cases) {
         if (c.kelvin) {
@@ -124,7 +151,7 @@ TEST(SettingsRecord, TemperatureMustBeAFiniteKelvinValueTheSliderCanShow)
             TemperatureFromSetting(c.text, '.');
             ADD_FAILURE() << c.text << " was taken";
         } catch (const platform::EConvertError& error) {
-            EXPECT_EQ(std::string(error.what()), "'" + std::string(c.text) + "' is not a valid floating point value");
+            EXPECT_EQ(std::string(error.what()), "'" + std::string(c.text) + *c.message);
         }
     }
 }
@@ -147,4 +174,22 @@ TEST(WindowPlacement, SavedBoundsStayOnTheScreen)
     EXPECT_EQ(PlaceOnScreen({0, 0, 10, 10}, {0, 0, 200, 300}, minimum), (Rect{0, 0, 200, 300}));
     // Missing keys: (5, 5), 80% of the screen width, the screen height less 40.
     EXPECT_EQ(MainWindowBounds(SavedBounds{}, {1280, 1024}), (Rect{5, 5, 1024, 984}));
+}
+
+TEST(WindowPlacement, GraphDefaultsFollowTheSavedSize)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const Size screen{1280, 1024};
+    struct Case { const char* name; SavedBounds saved; Rect bounds; };
+    const Case cases[] = {
+        {"missing", {}, {251, 5, 1024, 984}},
+        {"narrow", {false, std::nullopt, std::nullopt, 300, 200}, {975, 5, 300, 200}},
+        // Sizes no screen has: the default left edge stays within the screen.
+        {"smallest width", {false, std::nullopt, std::nullopt, kMin, 200}, {1275, 5, kMin, 200}},
+        {"largest width", {false, std::nullopt, std::nullopt, kMax, 200}, {-5, 5, kMax, 200}},
+        {"saved left", {false, kMin, kMax, kMin, kMax}, {kMin, kMax, kMin, kMax}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GraphWindowBounds(c.saved, screen), c.bounds) << c.name;
 }

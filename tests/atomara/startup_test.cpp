@@ -11,6 +11,8 @@
 #include "tests/support/qt_gtest.h"
 #include "tests/support/temp_folder.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,7 +68,8 @@ TEST_F(StartupTest, FirstStartShowsTheNoticeAndCreatesEveryWindow)
     EXPECT_TRUE(windows->frmAtomara->isVisible());
     EXPECT_EQ(windows->frmAtomara->SettingsFolder(), settingsFolder.Path().string() + "/");
     EXPECT_TRUE(windows->frmElementInfo && windows->frmGraph && windows->frmSetTemperature
-                && windows->frmFindElement && windows->frmAbout && windows->frmOptions);
+                && windows->frmAbout && windows->frmOptions);
+    EXPECT_FALSE(windows->frmFindElement); // made when first opened
     EXPECT_FALSE(windows->frmOptions->StartupFlag);
 
     EXPECT_EQ(dialogs.modalTitles, QStringList{"Please Read Carefully"});
@@ -102,6 +105,33 @@ TEST_F(StartupTest, NonSilverDesktopWarnsOnceAndOffersTheOptions)
     EXPECT_TRUE(startupFlagSeen);
     // The table kept its designed silver, as the options window (not built yet) left it.
     EXPECT_EQ(Settings().ReadString("Colors", "Background", ""), "Gray");
+}
+
+// The options of the first start show the wallpaper before its delayed decode, and a
+// picture chosen there is not replaced by that decode.
+TEST_F(StartupTest, AWallpaperChosenAtTheFirstStartIsKept)
+{
+    UseDesktopButtonFace(platform::MakeRgb(0xEF, 0xEF, 0xEF));
+    const auto chosen = settingsFolder.Path() / "chosen.bmp";
+    QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(chosen.string()));
+    dialogs.OnModal([](QDialog&) { return 0; }); // the first-run notice
+    dialogs.ExpectMessages();                    // the colour warning
+    dialogs.OnModal([&](QDialog& dialog) {
+        auto& options = static_cast<TfrmOptions&>(dialog);
+        dialog.show();
+        EXPECT_FALSE(options.WallpaperPreview()->pixmap().isNull());
+        dialogs.AnswerOpenFile(QString::fromStdString(chosen.string()));
+        options.BrowseClick();
+        EXPECT_EQ(options.WallpaperPreview()->pixmap().size(), QSize(8, 8));
+        QTest::mouseClick(options.OKButton(), Qt::LeftButton);
+        return dialog.result();
+    });
+    const auto windows = Start();
+    ASSERT_TRUE(windows);
+    EXPECT_EQ(windows->frmAtomara->WallpaperPath(), chosen);
+    EXPECT_EQ(windows->frmAtomara->Wallpaper().size(), QSize(8, 8));
+    windows->frmAtomara->close();
+    EXPECT_EQ(Settings().ReadString("Settings", "Background", ""), chosen.string());
 }
 
 TEST_F(StartupTest, SecondStartAsksNothing)

@@ -9,14 +9,27 @@ start_display
 start_program "$program" "$settings"
 pid=$e2e_pid
 
+# Another picture for the wallpaper, to choose at the first start.
+picture="$e2e_dir/other picture.bmp"
+cp "$(dirname "$program")/atomback.bmp" "$picture"
+chosen=""
+
 press_in "Please Read Carefully" Return
 # A desktop without silver button faces gets the colour warning and the options.
 for _ in $(seq 300); do
   grep -q 'Background=' "$settings/atomara.ini" 2>/dev/null && break
   if xdotool search --onlyvisible --name "^Colors - Atomara\$" >/dev/null 2>&1; then
     press_in "Colors - Atomara" Return
-    # The options window that follows works: the silver table, then OK.
-    press_in "Options" alt+s Return
+    # The options window that follows works: the silver table and another wallpaper,
+    # chosen before the default one has been read, then OK.
+    # Alt+B also stands for "Background Colour": the second press reaches Browse.
+    press_in "Options" alt+s alt+b alt+b space
+    press_in "Background Image" ctrl+a
+    xdotool type --delay 20 "$picture"
+    xdotool key Return
+    wait_gone "Background Image" "choosing a picture"
+    chosen=$picture
+    press_in "Options" Return
     for _ in $(seq 50); do grep -q $'Background=Gray\r' "$settings/atomara.ini" 2>/dev/null && break; sleep 0.1; done
     grep -q $'Background=Gray\r' "$settings/atomara.ini" || { echo "the options window did not take silver"; exit 1; }
     break
@@ -25,6 +38,15 @@ for _ in $(seq 300); do
 done
 for _ in $(seq 300); do grep -q 'Background=' "$settings/atomara.ini" 2>/dev/null && break; sleep 0.1; done
 xdotool search --name "^Atomara v1.7\$" >/dev/null || { echo "main window not shown"; exit 1; }
+
+# The help's steps: a page chosen and left with Esc, then another page's key, a new
+# temperature typed over the whole entry and Enter.
+press_in "Atomara v1.7" ctrl+t
+press_in "Set Temperature" alt+c Escape
+wait_gone "Set Temperature" "Esc"
+press_in "Atomara v1.7" ctrl+t
+press_in "Set Temperature" alt+k 3 0 0 Return
+wait_gone "Set Temperature" "Enter"
 
 grep -qx $'Read=1\r' "$settings/atomara.ini" || { echo "About/Read not written"; cat "$settings/atomara.ini"; exit 1; }
 grep -Eq $'^Background=(Gray|Default)\r$' "$settings/atomara.ini" || { echo "Colors/Background not written"; exit 1; }
@@ -50,10 +72,14 @@ expect_key "Main Window" Maximized 0
 expect_key "Main Window" Width '[0-9]+'
 expect_key "Graph Window" Property 0
 expect_key "Settings" "Selected Element" 2
-expect_key "Settings" Temperature '298[.,]15'
+expect_key "Settings" Temperature '300[.,]00'
 expect_key "Settings" SaveINI 1
 expect_key "Settings" "Naming Scheme" 1
-expect_key "Settings" Background '.*/atomback[.]bmp'
+if [ -n "$chosen" ]; then
+  grep -qxF "Background=$chosen"$'\r' "$ini" || { echo "the wallpaper chosen at the first start was not kept"; cat "$ini"; exit 1; }
+else
+  expect_key "Settings" Background '.*/atomback[.]bmp'
+fi
 expect_key "Temperature Window" Tab 0
 expect_key "Element Info Window" Visible 0
 expect_key "Colors" Metals 255

@@ -21,8 +21,12 @@ TEST(FormatFixed, RoundsToPrecisionAndDecimals)
         {12345.67, 5, 1, '.', "12346.0"},      // five significant digits, then one decimal
         {0.125, 8, 2, '.', "0.13"},            // an exact half goes away from zero
         {-0.125, 8, 2, '.', "-0.13"},
-        {2.675, 8, 2, '.', "2.67"},            // binary value lies below the half
-        {9.995, 8, 2, '.', "9.99"},
+        {2.675, 8, 2, '.', "2.68"},            // the half as written, though the double lies below it
+        {9.995, 8, 2, '.', "10.00"},
+        {0.95, 5, 1, '.', "1.0"},              // a graph label: helium's melting point
+        {22.65, 5, 1, '.', "22.7"},
+        {0.05, 5, 1, '.', "0.1"},
+        {-0.05, 5, 1, '.', "-0.1"},
         {9.9951, 8, 2, '.', "10.00"},
         {0.004, 8, 2, '.', "0.00"},
         {-0.004, 8, 2, '.', "0.00"},           // no "-0.00"

@@ -1,5 +1,6 @@
 #include "platform/core/errors.h"
 #include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/scripted_dialogs.h"
 #include "tests/support/qt_gtest.h"
@@ -32,4 +33,19 @@ TEST(Guard, EscapingExceptionBecomesAMessageBoxWithTheTitle)
     EXPECT_TRUE(RunGuarded([] {}));
     EXPECT_FALSE(RunGuarded([] { throw 42; }));
     EXPECT_EQ(dialogs.messages.back().text, "Unexpected error");
+}
+
+TEST(MessageBoxText, LongLinesKeepTheirStartAndEnd)
+{
+    const QString path = "/home/user/" + QString(2000, QLatin1Char('x')) + "/paper.bmp";
+    const QString shown = MessageBoxText("Cannot open file " + path + "\nsecond line");
+    const QStringList lines = shown.split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].size(), kMaxMessageLine);
+    EXPECT_TRUE(lines[0].startsWith("Cannot open file /home/user/xx"));
+    EXPECT_TRUE(lines[0].endsWith("xx/paper.bmp"));
+    EXPECT_TRUE(lines[0].contains(QChar(0x2026)));
+    EXPECT_EQ(lines[1], "second line");
+    const QString fits(kMaxMessageLine, QLatin1Char('y'));
+    EXPECT_EQ(MessageBoxText(fits), fits);
 }

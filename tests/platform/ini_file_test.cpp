@@ -4,6 +4,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -114,6 +115,42 @@ TEST_F(IniFileTest, UpdateWritesTheSameFileOnceOrNotAtAll)
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "x"); // the file can no longer be replaced
     EXPECT_THROW(doomed.Commit(), EIniFileException);
+}
+
+// Two programs with an update each on one file: each commit goes over what the file
+// holds then, and values written only where missing never replace the other's.
+TEST_F(IniFileTest, UpdatesApplyToTheFileAsItIsAtCommit)
+{
+    folder.Write("atomara.ini", "[Settings]\r\nNaming Scheme=1\r\nSelected Element=1\r\n");
+    IniUpdate first(file);
+    IniUpdate second(file);
+    first.WriteString("Settings", "Naming Scheme", "2");
+    first.WriteStringIfMissing("Settings", "Selected Element", "1");
+    second.WriteString("Settings", "Selected Element", "26");
+    second.WriteStringIfMissing("Settings", "Naming Scheme", "1");
+    second.WriteStringIfMissing("Settings", "Temperature", "298.15");
+    first.Commit();
+    second.Commit();
+    EXPECT_EQ(folder.Read("atomara.ini"),
+              "[Settings]\r\nNaming Scheme=2\r\nSelected Element=26\r\nTemperature=298.15\r\n");
+
+    // An update that changes nothing leaves the file alone, even a read-only one.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    IniUpdate same(file);
+    same.WriteString("Settings", "Naming Scheme", "2");
+    EXPECT_NO_THROW(same.Commit());
+}
+
+TEST_F(IniFileTest, AFifoIsNeitherReadNorReplaced)
+{
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(IniFile(file).ReadString("About", "Read", "nope"), "nope");
+    EXPECT_EQ(IniSnapshot(file).Lookup("About", "Read"), std::nullopt);
+    EXPECT_THROW(IniFile(file).WriteBool("About", "Read", true), EIniFileException);
+    IniUpdate update(file);
+    update.WriteBool("About", "Read", true);
+    EXPECT_THROW(update.Commit(), EIniFileException);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 TEST_F(IniFileTest, ValuesTheFormatCannotHoldAreRefusedAndNothingWritten)
