@@ -137,7 +137,7 @@ TEST_F(MainMenuTest, CopyMarkedCellsTopDownAndBottomUp)
     window->CalculateButton()->click();
     window->Grid1()->SetSelection(0, 0, 1, 4);
     window->CopyMarkedButton()->click();
-    EXPECT_EQ(platform::ClipboardText(), "1 km = 1000 m \r2 km = 2000 m \r");
+    EXPECT_EQ(platform::ClipboardText(), "1 km = 1000 m \n2 km = 2000 m \n");
     window->Grid1()->SetSelection(1, 0, 0, 4);
     window->CopyMarkedButton()->click();
     EXPECT_EQ(platform::ClipboardText(), "");
