@@ -404,19 +404,37 @@ TEST_F(EditorTest, UnitNamesStayInViewAndTakeClicksAtTheFarCorner)
     }
 }
 
-TEST_F(EditorTest, UnitInputInsertsCharactersAndTakesTheCalculator)
+// The buttons take the focus when clicked; what was selected in the name is replaced
+// all the same, and with nothing selected the character goes to the end.
+TEST_F(EditorTest, CharacterButtonsReplaceTheSelectionWhenClicked)
 {
     UnitInputForm input(context, UnitInputJob::NewUnit, 0, {});
-    input.TextBox()->setText("kg");
-    input.TextBox()->setSelection(1, 1); // "g"
-    input.InsertCharacter(QChar(0xB2));
-    EXPECT_EQ(input.Text1(), QString::fromUtf8("k²"));
-    input.TextBox()->setText("kg");
-    input.TextBox()->setCursorPosition(0);
-    input.InsertCharacter(QChar(0xB2));
-    EXPECT_EQ(input.Text1(), QString::fromUtf8("kg²"));
-    EXPECT_TRUE(input.LongNameBox()->isVisibleTo(&input) || input.height() > 0);
+    input.show();
+    QApplication::setActiveWindow(&input);
+    struct Case { const char* text; int start, length; QPushButton* button; const char* result; };
+    const Case cases[] = {
+        {"kg", 1, 1, input.Hoch2Button(), "k²"},
+        {"kg", 0, 0, input.Hoch2Button(), "kg²"}, // the caret at the start
+        {"cm", 0, 2, input.Hoch3Button(), "³"},
+        {"mm", 0, 1, input.MicroButton(), "µm"},
+        {"m", 1, 0, input.Hoch3Button(), "m³"},
+    };
+    for (const Case& c : cases) {
+        input.TextBox()->setFocus();
+        input.TextBox()->setText(QString::fromUtf8(c.text));
+        input.TextBox()->setCursorPosition(c.start);
+        if (c.length > 0)
+            input.TextBox()->setSelection(c.start, c.length);
+        ASSERT_TRUE(input.TextBox()->hasFocus());
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(input.Text1(), QString::fromUtf8(c.result)) << c.text;
+        EXPECT_TRUE(input.TextBox()->hasFocus()); // back in the field, the caret at the end
+        EXPECT_EQ(input.TextBox()->cursorPosition(), input.Text1().size());
+    }
+}
 
+TEST_F(EditorTest, UnitInputTakesTheCalculatorAndTheClipboard)
+{
     UnitInputForm factor(context, UnitInputJob::Factor, 0, QStringLiteral("1,5"));
     dialogs.OnModal([](QDialog& dialog) {
         auto& calculator = static_cast<Calculator&>(dialog);
