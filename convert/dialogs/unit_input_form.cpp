@@ -30,6 +30,7 @@ constexpr int kShortHeight = 3045;   // twips, cut off above the long-name row
 constexpr QChar kSquared(0xB2);
 constexpr QChar kCubed(0xB3);
 constexpr QChar kMicro(0xB5);
+constexpr int kEditorHelpTopic = 3; // the dialog is part of the editor
 
 } // namespace
 
@@ -99,6 +100,7 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     // The long-name row: when editing, and for a new unit in English only.
     const bool longName = edit || (job == UnitInputJob::NewUnit && language == Language::English);
     setFixedSize(TwipsPx(kClientWidth), TwipsPx(longName ? kFullHeight : kShortHeight));
+    context_.InstallHelpKey(this, kEditorHelpTopic);
     platform::CenterOnScreen(*this);
     Text1_->setFocus();
 }

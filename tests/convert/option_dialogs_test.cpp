@@ -5,10 +5,13 @@
 #include "convert/core/settings.h"
 #include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
+#include "convert/dialogs/calculator.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/custom_name_form.h"
+#include "convert/dialogs/form1.h"
 #include "convert/dialogs/password_forms.h"
 #include "convert/dialogs/temp_calc_form.h"
+#include "convert/dialogs/unit_input_form.h"
 #include "convert/main/main_menu.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace convert;
@@ -372,6 +376,34 @@ TEST_F(OptionDialogsTest, TemperatureConverterConvertsOnEnterAndEmptiesOnAScaleC
     QTest::keyClick(&form, Qt::Key_F1);
     ASSERT_EQ(dialogs.helpRequests.size(), 1u);
     EXPECT_EQ(dialogs.helpRequests[0].topic, 0);
+}
+
+// F1 opens the help wherever the focus is, in every dialog.
+TEST_F(OptionDialogsTest, F1OpensTheHelpInEveryDialog)
+{
+    context.category = "Myunits";
+    struct Case { const char* name; std::function<std::unique_ptr<QDialog>()> open; int topic; };
+    const Case cases[] = {
+        {"unit input", [this] { return std::make_unique<UnitInputForm>(context, UnitInputJob::NewUnit, 0, QString()); }, 3},
+        {"factor input", [this] { return std::make_unique<UnitInputForm>(context, UnitInputJob::Factor, 0, QString()); }, 3},
+        {"password entry", [this] { return std::make_unique<PassWEnt_Form>(context); }, 0},
+        {"password definition", [this] { return std::make_unique<PassWDef_Form>(context); }, 0},
+        {"custom files", [this] { return std::make_unique<CustomNameForm>(context); }, 4},
+        {"temperature", [this] { return std::make_unique<TempCalcForm>(context); }, 0},
+        {"calculator", [this] { return std::make_unique<Calculator>(context, QString()); }, 32},
+        {"editor", [this] { return std::make_unique<Form1>(context); }, 3},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QDialog> dialog = c.open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        dialogs.helpRequests.clear();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : dialog.get(), Qt::Key_F1);
+        ASSERT_EQ(dialogs.helpRequests.size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.helpRequests[0].topic, c.topic) << c.name;
+        EXPECT_TRUE(dialogs.helpRequests[0].helpFile.endsWith("conveng.hlp")) << c.name;
+    }
 }
 
 namespace {
