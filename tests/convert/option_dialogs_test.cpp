@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -309,6 +310,43 @@ TEST_F(OptionDialogsTest, APasswordSetMeanwhileByAnotherCopyStays)
     }
     EXPECT_TRUE(LastMessage().startsWith("The file CONVERT.INI was changed by another program"));
     EXPECT_TRUE(PasswordMatches(ReadSettings(work.Path()), "theirs"));
+}
+
+TEST_F(OptionDialogsTest, TheArrowKeysChooseAnEntryAsAClickDoes)
+{
+    ListInSettings({"A", "B", "C"});
+    CustomNameForm& form = OpenCustomNames();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.List()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(form.EditNameButton()->isEnabled()); // entering the list chooses nothing
+
+    QTest::keyClick(form.List(), Qt::Key_Down);
+    QTest::keyClick(form.List(), Qt::Key_Down);
+    ASSERT_EQ(form.List()->selectedItems().size(), 1);
+    const QString chosen = form.List()->selectedItems().first()->text();
+    EXPECT_TRUE(form.EditNameButton()->isEnabled());
+    EXPECT_TRUE(form.DeleteNameButton()->isEnabled());
+    QTest::mouseClick(form.DeleteNameButton(), Qt::LeftButton);
+    EXPECT_FALSE(Items(*form.List()).contains(chosen));
+    const std::vector<std::string> stems = SlotsInSettings();
+    EXPECT_EQ(std::count(stems.begin(), stems.end(), platform::ToAnsi(chosen)), 0);
+    EXPECT_FALSE(form.EditNameButton()->isEnabled());
+    EXPECT_FALSE(form.DeleteNameButton()->isEnabled());
+}
+
+TEST_F(OptionDialogsTest, RenamingThatChangesOnlyCapitalsRenamesTheFile)
+{
+    ListInSettings({"Abc"});
+    const std::string contents = work.Read("Abc.VAL");
+    CustomNameForm& form = OpenCustomNames();
+    Select(form, 0);
+    dialogs.AnswerInput(QStringLiteral("ABC"));
+    form.EditNameButton()->click();
+    EXPECT_EQ(SlotsInSettings(), Stems({"ABC"}));
+    EXPECT_EQ(Items(*form.List()), QStringList{"ABC"});
+    EXPECT_EQ(work.Read("ABC.VAL"), contents);
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "Abc.VAL"));
 }
 
 TEST_F(OptionDialogsTest, PasswordDefinitionTakesLettersAndDigitsTwice)
