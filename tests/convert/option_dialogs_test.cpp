@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -414,6 +415,29 @@ TEST_F(OptionDialogsTest, TemperatureConverterConvertsOnEnterAndEmptiesOnAScaleC
     QTest::keyClick(&form, Qt::Key_F1);
     ASSERT_EQ(dialogs.helpRequests.size(), 1u);
     EXPECT_EQ(dialogs.helpRequests[0].topic, 0);
+}
+
+// Results too long for the field's design width, and those in exponent form, show whole.
+TEST_F(OptionDialogsTest, TemperatureResultsShowWhole)
+{
+    TempCalcForm form(context);
+    form.show();
+    struct Case { const char* input; int from, to; const char* output; };
+    for (const Case& c : {Case{"1E20", 0, 1, "1.79999995231628E20"}, Case{"-1E20", 0, 1, "-1.79999995231628E20"},
+                          Case{"-1.23456789012345E-300", 2, 2, "."},
+                          Case{"-1.23456789012345E300", 2, 2, "-1.23456789012345E300"}}) {
+        form.InputTextBox()->setText(QString::fromLatin1(c.input));
+        form.UnitCombo(0)->setCurrentIndex(c.from);
+        form.UnitCombo(1)->setCurrentIndex(c.to);
+        QTest::keyClick(form.InputTextBox(), Qt::Key_Return);
+        EXPECT_EQ(form.Output(), c.output) << c.input;
+        const QLabel& field = *form.OutputLabel();
+        EXPECT_GE(field.contentsRect().width() - field.indent(), field.fontMetrics().horizontalAdvance(form.Output()))
+            << c.input;
+        EXPECT_TRUE(form.rect().contains(field.geometry()));
+        form.CopyClick();
+        EXPECT_EQ(platform::ClipboardText(), c.output);
+    }
 }
 
 // F1 opens the help wherever the focus is, in every dialog.
