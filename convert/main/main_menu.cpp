@@ -171,8 +171,9 @@ void MainMenu::CreateWorkingArea()
         connect(unit, &QComboBox::editTextChanged, this, platform::Guarded([this, j](const QString&) { UnitInChange(j); }));
         connect(unit, &QComboBox::activated, this, platform::Guarded([this, j](int) { UnitInClick(j); }));
         connect(out, &QComboBox::activated, this, platform::Guarded([this, j](int) { UnitOutClick(j); }));
-        unit->lineEdit()->installEventFilter(this);
-        out->lineEdit()->installEventFilter(this);
+        // An editable box takes the focus itself and hands it to its text field unseen.
+        unit->installEventFilter(this);
+        out->installEventFilter(this);
     }
 
     BoldLabel(QStringLiteral("X"), big, TwipsRect(3000, 1800, 255, 255));
@@ -507,13 +508,16 @@ void MainMenu::resizeEvent(QResizeEvent* event)
                         std::max(TwipsPx(500), PictureBig_->height() - TwipsPx(kGridTop) - TwipsPx(kGridMargin) / 3));
 }
 
+// Entering a unit box by a click, Tab or its list; the window coming back to the front
+// is no entering (re-activation leaves Explain disabled).
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
         for (int j = 1; j <= 4; ++j) {
-            if (watched == UnitIn(j)->lineEdit())
+            if (watched == UnitIn(j))
                 platform::RunGuarded([this, j] { UnitInGotFocus(j); });
-            else if (watched == UnitOut(j)->lineEdit())
+            else if (watched == UnitOut(j))
                 platform::RunGuarded([this, j] { UnitOutGotFocus(j); });
         }
     }

@@ -12,6 +12,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace convert;
@@ -232,6 +234,44 @@ TEST_F(MainMenuTest, ExplainAbbreviationInEnglish)
     EXPECT_EQ(dialogs.messages[0].title, "Message");
     EXPECT_EQ(dialogs.messages[0].text, "km stands for kilometre");
     EXPECT_FALSE(window->ExplainButton()->isEnabled());
+}
+
+// Explain follows the unit box the user is in, however the box was entered.
+TEST_F(MainMenuTest, ExplainFollowsTheUnitBoxEnteredByClickTabOrList)
+{
+    Start();
+    English();
+    Choose(1, "Temperature", QString::fromUtf8("°C"), QString::fromUtf8("°F"));
+    dialogs.ExpectMessages();
+    window->ExplainButton()->click(); // what choosing the units left pending
+    QApplication::setActiveWindow(window.get());
+    QComboBox* input = window->UnitIn(1);
+    QComboBox* output = window->UnitOut(1);
+    struct Step { const char* name; std::function<void()> enter; const char* explained; };
+    const Step steps[] = {
+        {"a click into the output box", [output] { QTest::mouseClick(output->lineEdit(), Qt::LeftButton); },
+         "°F stands for degree Fahrenheit (temperature difference)"},
+        {"Tab from the value box, past the type box", [] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         }, "°C stands for degree Celsius (temperature difference)"},
+        {"the next entry of the output list", [output] {
+             QTest::mouseClick(output->lineEdit(), Qt::LeftButton);
+             QTest::keyClick(output, Qt::Key_Down);
+         }, "°R stands for degree Rankine (temperature difference)"},
+    };
+    for (const Step& step : steps) {
+        window->ValueInBox()->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(window->ExplainButton()->isEnabled()) << step.name;
+        step.enter();
+        EXPECT_TRUE(window->ExplainButton()->isEnabled()) << step.name;
+        dialogs.ExpectMessages();
+        window->ExplainButton()->click();
+        ASSERT_FALSE(dialogs.messages.empty()) << step.name;
+        EXPECT_EQ(dialogs.messages.back().text, QString::fromUtf8(step.explained)) << step.name;
+        EXPECT_FALSE(window->ExplainButton()->isEnabled()) << step.name;
+    }
+    EXPECT_EQ(input->currentText(), QString::fromUtf8("°C"));
 }
 
 TEST_F(MainMenuTest, ActivationAfterADialogGivesTheTypeBoxesTheirTexts)
