@@ -15,6 +15,7 @@
 #include "platform/gui/guard.h"
 #include "platform/gui/menu_commands.h"
 #include "platform/gui/paint_box.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 
@@ -355,6 +356,7 @@ void MainMenu::AfterDialog() { Activate(); }
 void MainMenu::ApplyLanguage()
 {
     const Language l = context_.language;
+    platform::UseQtTranslations(QString::fromLatin1(LanguageTag(l))); // the standard buttons of every box
     const auto text = [l](Caption caption) { return platform::FromAnsi(CaptionText(caption, l)); };
     Command1_[0]->setToolTip(text(Caption::TipTemperature));
     Command1_[1]->setToolTip(text(Caption::TipHelp));

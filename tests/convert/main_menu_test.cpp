@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -272,6 +273,25 @@ TEST_F(MainMenuTest, ExplainFollowsTheUnitBoxEnteredByClickTabOrList)
         EXPECT_FALSE(window->ExplainButton()->isEnabled()) << step.name;
     }
     EXPECT_EQ(input->currentText(), QString::fromUtf8("°C"));
+}
+
+// Yes, No, Cancel and OK of every box follow the language.
+TEST_F(MainMenuTest, StandardButtonsSpeakTheLanguage)
+{
+    Start();
+    struct Case { Language language; const char* yes; const char* no; const char* cancel; };
+    const Case cases[] = {
+        {Language::English, "&Yes", "&No", "Cancel"},
+        {Language::French, "&Oui", "&Non", "Annuler"},
+        {Language::German, "&Ja", "&Nein", "Abbrechen"},
+    };
+    for (const Case& c : cases) {
+        Trigger(window->LanguageAction(c.language));
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+    }
 }
 
 TEST_F(MainMenuTest, ActivationAfterADialogGivesTheTypeBoxesTheirTexts)
