@@ -1,5 +1,6 @@
 #include "convert/core/command_line.h"
 #include "convert/core/file_messages.h"
+#include "convert/core/messages.h"
 #include "convert/core/settings.h"
 #include "convert/core/working_folder.h"
 #include "convert/main/app_icon.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/text.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -40,6 +42,9 @@ int main(int argc, char* argv[])
                                                     platform::ApplicationTitle());
     if (!shipped)
         return 1;
+    // Until a language is stored, the desktop's is used.
+    convert::SetLanguageWhenNoneStored(static_cast<std::int16_t>(
+        convert::DesktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
     // The unit data files and CONVERT.INI live in the working folder.
     const std::filesystem::path work = convert::WorkingFolder(commandLine.folder);
     const auto prepared = convert::PrepareWorkingFolder(work, *shipped / "data");

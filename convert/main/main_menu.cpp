@@ -81,8 +81,8 @@ MainMenu::MainMenu(std::filesystem::path workFolder, std::filesystem::path progr
     : context_(std::move(workFolder), std::move(programFolder))
 {
     setFont(platform::WindowFont(13));
-    // The first start leaves an empty CONVERT.INI, which reads as German, no password
-    // and ten free slots.
+    // The first start leaves an empty CONVERT.INI, which reads as the desktop's language,
+    // no password and ten free slots.
     if (const auto error = EnsureSettingsFile(context_.WorkFolder()))
         std::fprintf(stderr, "convert: cannot create %s: %s\n", kSettingsFileName, error.message().c_str());
     settings_ = ReadSettings(context_.WorkFolder());

@@ -294,6 +294,21 @@ TEST_F(MainMenuTest, StandardButtonsSpeakTheLanguage)
     }
 }
 
+// Until a language is stored the desktop's is used; a stored one holds.
+TEST_F(MainMenuTest, TheFirstStartSpeaksTheDesktopsLanguage)
+{
+    SetLanguageWhenNoneStored(static_cast<std::int16_t>(Language::French));
+    Start();
+    EXPECT_EQ(window->CalculateButton()->text(), "Calculer");
+    EXPECT_EQ(window->Context().HelpFile(), "convfra.hlp");
+    EXPECT_EQ(std::filesystem::file_size(work.Path() / "CONVERT.INI"), 0u);
+    Trigger(window->LanguageAction(Language::German));
+    window.reset();
+    Start();
+    EXPECT_EQ(window->CalculateButton()->text(), "Berechnen");
+    SetLanguageWhenNoneStored(static_cast<std::int16_t>(Language::German));
+}
+
 TEST_F(MainMenuTest, ActivationAfterADialogGivesTheTypeBoxesTheirTexts)
 {
     Start();
