@@ -9,10 +9,12 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/program_start.h"
+#include "platform/gui/scaling.h"
 #include "platform/gui/termination.h"
 #include "platform/gui/text.h"
 
 #include <QApplication>
+#include <QFont>
 #include <cstdlib>
 #include <filesystem>
 
@@ -63,6 +65,10 @@ int main(int argc, char* argv[])
     }
 
     platform::KeepHelpViewerPlaceIn(work / "help.ini"); // the help viewer's size and place
+    // The windows' typeface for the boxes too: one face to load at the start, not two.
+    QFont font = QApplication::font();
+    font.setFamilies(platform::WindowFont(13).families());
+    QApplication::setFont(font);
     convert::MainMenu window(work, *shipped);
     // The main window's close ends the program, also while a help window is open.
     QObject::connect(&window, &convert::MainMenu::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -143,6 +144,15 @@ void MainMenu::CreateWorkingArea()
                                                QPoint(3240, 2280)};
     constexpr std::array<QPoint, 4> outputAt = {QPoint(6720, 1800), QPoint(8160, 1800), QPoint(6720, 2280),
                                                 QPoint(8160, 2280)};
+    // A unit box given a text field that has a completer already is spared the default
+    // one, which would be dropped at once, and its list is made when first opened: both
+    // cost time at the start.
+    QCompleter noCompletion;
+    const auto unitEdit = [&noCompletion](QComboBox* box) {
+        auto* edit = new QLineEdit(box);
+        edit->setCompleter(&noCompletion);
+        return edit;
+    };
     for (int j = 1; j <= 4; ++j) {
         const auto i = static_cast<std::size_t>(j - 1);
         auto* type = new QComboBox(big);
@@ -155,12 +165,12 @@ void MainMenu::CreateWorkingArea()
         // The unit box lies on the type box, 240 twips narrower, so that only the type
         // box's drop-down button shows beside its own.
         auto* unit = new QComboBox(big);
-        unit->setEditable(true);
+        unit->setLineEdit(unitEdit(unit));
         unit->setInsertPolicy(QComboBox::NoInsert);
         unit->setCompleter(nullptr); // completing "m" to "mm²" would change what was typed
         unit->setGeometry(TwipsRect(inputAt[i].x(), inputAt[i].y(), 1215, 315));
         auto* out = new QComboBox(big);
-        out->setEditable(true);
+        out->setLineEdit(unitEdit(out));
         out->setInsertPolicy(QComboBox::NoInsert);
         out->setCompleter(nullptr);
         out->setGeometry(TwipsRect(outputAt[i].x(), outputAt[i].y(), 1215, 315));
@@ -213,15 +223,32 @@ void MainMenu::CreateWorkingArea()
     connect(ClearListButton_, &QPushButton::clicked, this, platform::Guarded([this] { ClearListClick(); }));
     connect(CopyMarkedButton_, &QPushButton::clicked, this, platform::Guarded([this] { CopyMarkedClick(); }));
 
-    Grid1_ = new platform::FlexGrid(1, 5, big);
+    ClearListButton_->hide();
+    CopyMarkedButton_->hide();
+}
+
+// The result list is hidden until the first result; it is made then, which spares the
+// start-up its cost.
+platform::FlexGrid* MainMenu::Grid1()
+{
+    if (Grid1_)
+        return Grid1_;
+    Grid1_ = new platform::FlexGrid(1, 5, PictureBig_);
     constexpr std::array<int, 5> widths = {1320, 3010, 200, 1320, 3010}; // twips
     for (int c = 0; c < 5; ++c)
         Grid1_->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
     Grid1_->SetColAlignment(2, Qt::AlignLeft | Qt::AlignBottom);
     Grid1_->SetSelection(0, 0, 0, 4);
     Grid1_->hide();
-    ClearListButton_->hide();
-    CopyMarkedButton_->hide();
+    PlaceResultList();
+    return Grid1_;
+}
+
+void MainMenu::PlaceResultList()
+{
+    if (Grid1_)
+        Grid1_->setGeometry(TwipsPx(120), TwipsPx(kGridTop), TwipsPx(9255),
+                            std::max(TwipsPx(500), PictureBig_->height() - TwipsPx(kGridTop) - TwipsPx(kGridMargin) / 3));
 }
 
 void MainMenu::CreateToolBar()
@@ -506,8 +533,7 @@ void MainMenu::resizeEvent(QResizeEvent* event)
     const int statusHeight = TwipsPx(kStatusHeight);
     PictureBig_->setGeometry(0, 0, central->width(), central->height() - statusHeight);
     PictureStatus_->setGeometry(0, central->height() - statusHeight, central->width(), statusHeight);
-    Grid1_->setGeometry(TwipsPx(120), TwipsPx(kGridTop), TwipsPx(9255),
-                        std::max(TwipsPx(500), PictureBig_->height() - TwipsPx(kGridTop) - TwipsPx(kGridMargin) / 3));
+    PlaceResultList();
 }
 
 // Entering a unit box by a click, Tab or its list; the window coming back to the front
