@@ -18,8 +18,8 @@
 namespace platform {
 
 // Text widths from the advances of the single characters, summed without rounding: what
-// shaping gives, less kerning and ligatures, which only narrow a text. Far cheaper than
-// shaping every text of a large grid.
+// shaping gives but for kerning and ligatures, a pixel or so, which the margin a column
+// keeps beyond its widest text covers. Far cheaper than shaping every text of a large grid.
 class TextWidths {
 public:
     explicit TextWidths(const QFont& font)
