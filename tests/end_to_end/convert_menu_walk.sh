@@ -5,6 +5,7 @@
 # start on an English desktop.
 source "$(dirname "$0")/lib.sh"
 convert_setup "$1" "$2"
+data=$2
 
 # start: the program on a desktop whose language is $desktop, German at first, so
 # that the first start speaks German.
