@@ -1,6 +1,6 @@
 // The unit database editor at its largest (101 units): opening it, and typing one factor,
-// which reads nothing new but completes the matrix, redraws its 10 201 cells and
-// writes the file.
+// which reads nothing new but completes the matrix, redraws its 10 201 cells, writes
+// the file and paints the grid.
 #include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/converter_context.h"
@@ -64,7 +64,8 @@ void BM_TypeOneFactor101(benchmark::State& state)
             input.Confirm();
             return input.result();
         });
-        editor.GridClick(50, 51); // one u1050 is 1.1 u1051: fill, redraw, write, redraw
+        editor.GridClick(50, 51); // one u1050 is 1.1 u1051: fill, redraw, write
+        QCoreApplication::processEvents(); // and paint what changed
     }
 }
 BENCHMARK(BM_TypeOneFactor101)->Unit(benchmark::kMillisecond);

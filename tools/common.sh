@@ -4,7 +4,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$here/build
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
           xvfb xauth x11-utils xdotool fonts-dejavu-core python3 units locales
           dpkg-dev desktop-file-utils appstream groff-base clang)
 packages+=(lintian file) # the checks of the Debian package

@@ -3,6 +3,7 @@
 #include "platform/core/ansi_text.h"
 
 #include <array>
+#include <string_view>
 
 namespace convert {
 namespace {
@@ -21,6 +22,32 @@ MessageText Message(const Texts& titles, const Texts& texts, Language language)
 Language LanguageFromCode(int code)
 {
     return code == 1 ? Language::English : code == 2 ? Language::French : Language::German;
+}
+
+Language DesktopLanguage(const char* lcAll, const char* lcMessages, const char* lang)
+{
+    std::string_view locale;
+    for (const char* variable : {lcAll, lcMessages, lang})
+        if (variable && *variable) {
+            locale = variable;
+            break;
+        }
+    const std::string_view tag = locale.substr(0, locale.find_first_of("_.@"));
+    if (tag == "en")
+        return Language::English;
+    if (tag == "fr")
+        return Language::French;
+    return Language::German;
+}
+
+const char* LanguageTag(Language language)
+{
+    switch (language) {
+    case Language::English: return "en";
+    case Language::French: return "fr";
+    case Language::German: break;
+    }
+    return "de";
 }
 
 MessageText WriteErrorMessage(Language language)

@@ -12,6 +12,14 @@ enum class Language : std::int16_t { German = 0, English = 1, French = 2 };
 // The language of a stored code; anything but 0, 1 or 2 is German.
 Language LanguageFromCode(int code);
 
+// The desktop's language from the locale variables as the C library ranks them
+// (LC_ALL, then LC_MESSAGES, then LANG; null or empty for unset): "de_AT.UTF-8" is
+// German, "en..." English, "fr..." French, anything else German.
+Language DesktopLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+
+// "de", "en" or "fr".
+const char* LanguageTag(Language language);
+
 struct MessageText {
     std::string title;
     std::string text;

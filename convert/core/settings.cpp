@@ -22,7 +22,21 @@ std::string Field(const std::string& text, std::size_t width)
     return field;
 }
 
+std::int16_t g_languageWhenNoneStored = 0;
+
+// The record of what the file holds (nullopt: no file); one too short to hold a
+// language reads with the desktop's, so that the first write stores that.
+SettingsRecord RecordOf(const std::optional<std::string>& bytes)
+{
+    SettingsRecord record = SettingsFromBytes(bytes.value_or(""));
+    if (!bytes || bytes->size() < sizeof(std::int16_t))
+        record.Language = g_languageWhenNoneStored;
+    return record;
+}
+
 } // namespace
+
+void SetLanguageWhenNoneStored(std::int16_t code) { g_languageWhenNoneStored = code; }
 
 SettingsRecord ReadSettings(const std::filesystem::path& folder)
 {
@@ -36,7 +50,7 @@ SettingsRecord ReadSettings(const std::filesystem::path& folder, platform::FileS
     if (const auto path = platform::FindFileNoCase(folder, kSettingsFileName))
         bytes = platform::ReadFileBytes(*path);
     onDisk = platform::FileSnapshot::FromRead(bytes);
-    return SettingsFromBytes(bytes.value_or(""));
+    return RecordOf(bytes);
 }
 
 SettingsRecord SettingsFromBytes(std::string bytes)
@@ -89,7 +103,7 @@ std::error_code UpdateSettings(const std::filesystem::path& folder, const std::f
 {
     const auto path = platform::ResolveFileNoCase(folder, kSettingsFileName);
     return platform::UpdateFileAtomically(path, [&](const std::optional<std::string>& current) {
-        SettingsRecord record = SettingsFromBytes(current.value_or(""));
+        SettingsRecord record = RecordOf(current);
         change(record);
         return std::optional(SettingsBytes(record, current.value_or("")));
     });

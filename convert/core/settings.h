@@ -33,10 +33,15 @@ struct SettingsRecord {
 
 // Reads the record from CONVERT.INI in `folder` (the name's case ignored). A missing
 // file or a short record reads as zero bytes; reading never creates the file. Every
-// slot that starts with a zero byte becomes 12 blanks. `onDisk` receives what the file
-// held, for a later WriteSettings.
+// slot that starts with a zero byte becomes 12 blanks. A file too short to hold a
+// language reads with the language given below, so that the first write stores it.
+// `onDisk` receives what the file held, for a later WriteSettings.
 SettingsRecord ReadSettings(const std::filesystem::path& folder);
 SettingsRecord ReadSettings(const std::filesystem::path& folder, platform::FileSnapshot& onDisk);
+
+// The language code of a CONVERT.INI that holds none yet: the desktop's, given once at
+// start-up; 0 (German) until then.
+void SetLanguageWhenNoneStored(std::int16_t code);
 
 // Creates an empty CONVERT.INI when there is none, as the first start leaves it; one
 // that another copy of the program has created meanwhile stays as it is.

@@ -74,6 +74,8 @@ std::string FormatTemperature(double value, char decimalSeparator)
     if (!std::isfinite(value))
         return {};
     std::string text = platform::FormatFixed(value, 15, 2, decimalSeparator);
+    if (text.find('E') != std::string::npos)
+        return text; // too large for 15 digits: the exponent form, whose zeros all count
     while (!text.empty() && text.back() == '0')
         text.pop_back();
     const bool negative = text.starts_with('-');

@@ -24,7 +24,7 @@ std::string MarkedCellsText(int r1, int c1, int r2, int c2, const std::function<
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c)
             text += cell(r, c) + " ";
-        text += '\r';
+        text += '\n'; // the line end every program here reads
     }
     return text;
 }

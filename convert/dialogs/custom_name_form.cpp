@@ -43,7 +43,8 @@ CustomNameForm::CustomNameForm(ConverterContext& context, QWidget* parent)
 
     List1_ = new QListWidget(this);
     List1_->setGeometry(TwipsRect(120, 120, 1575, 2010));
-    connect(List1_, &QListWidget::itemClicked, this, platform::Guarded([this] { List1Click(); }));
+    // Chosen by a click or by the arrow keys.
+    connect(List1_, &QListWidget::itemSelectionChanged, this, platform::Guarded([this] { List1Click(); }));
     auto* frame = new QGroupBox(text(DialogText::CustomFrame), this);
     frame->setGeometry(TwipsRect(1800, 0, 5175, 855));
     OptionNew_ = new QRadioButton(text(DialogText::CustomNew), frame);
@@ -115,8 +116,8 @@ void CustomNameForm::SelectOldName(const std::string& name)
 
 void CustomNameForm::List1Click()
 {
-    const QListWidgetItem* item = List1_->currentItem();
-    SelectOldName(item ? platform::ToAnsi(item->text()) : std::string());
+    const QList<QListWidgetItem*> selected = List1_->selectedItems();
+    SelectOldName(selected.isEmpty() ? std::string() : platform::ToAnsi(selected.first()->text()));
 }
 
 bool CustomNameForm::NameConformsToDos(const std::string& name)
@@ -218,8 +219,11 @@ void CustomNameForm::EditNameClick()
             return;
         const auto from = platform::FindFileNoCase(context_.WorkFolder(), oldName_ + kUnitFileExtension);
         const auto to = context_.WorkFolder() / (name + kUnitFileExtension);
+        // A new name that differs only in capitals finds the file itself, which is no
+        // other file in the way.
+        const auto taken = platform::FindFileNoCase(context_.WorkFolder(), name + kUnitFileExtension);
         std::error_code error;
-        if (!from || platform::FindFileNoCase(context_.WorkFolder(), name + kUnitFileExtension))
+        if (!from || (taken && *taken != *from))
             error = std::make_error_code(std::errc::file_exists);
         else
             std::filesystem::rename(*from, to, error);
@@ -251,6 +255,7 @@ void CustomNameForm::DeleteNameClick()
     if (!SettingsWritten(WriteSettings(record, context_.WorkFolder(), settingsOnDisk_)))
         return;
     delete List1_->takeItem(List1_->currentRow());
+    List1_->clearSelection(); // the next entry is not chosen by this
     oldName_.clear();
 }
 

@@ -16,7 +16,6 @@
 #include "platform/gui/text.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -81,7 +80,7 @@ Form1::Form1(ConverterContext& context, QWidget* parent)
     Grid1_ = new platform::FlexGrid(2, 2, this);
     Grid1_->SetFixed(1, 1);
     Grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(Grid1_, &QTableWidget::cellClicked, this, platform::Guarded([this](int r, int c) { GridClick(r, c); }));
+    connect(Grid1_, &platform::FlexGrid::CellClicked, this, platform::Guarded([this](int r, int c) { GridClick(r, c); }));
 
     // As wide as the screen, somewhat lower, at its left edge, centred from top to bottom.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -127,12 +126,8 @@ void Form1::ShowCell(int row, int col)
 
 void Form1::FitColumn(int col)
 {
-    const QFontMetrics metrics(font());
-    int widest = 0;
-    for (int r = 0; r < Grid1_->Rows(); ++r)
-        widest = std::max(widest, metrics.horizontalAdvance(Grid1_->TextMatrix(r, col)));
-    const int width = widest + TwipsPx(kColumnPadding) + Grid1_->CellTextMargins();
-    Grid1_->setColumnWidth(col, width);
+    const int width = Grid1_->WidestText(col) + TwipsPx(kColumnPadding);
+    Grid1_->SetColWidth(col, width);
     context_.Table().ColumnWidths[At(col)] = static_cast<std::int16_t>(platform::PxTwips(width));
 }
 
@@ -280,7 +275,6 @@ void Form1::FinishFactor()
         return;
     Grid1_->setFocus();
     Grid1_->SetSelection(factorRow_, factorColumn_, factorRow_, factorColumn_);
-    Grid1_->setCurrentCell(factorRow_, factorColumn_);
 }
 
 // A full table has no room: said before the dialog asks for a name.

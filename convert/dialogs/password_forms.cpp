@@ -52,6 +52,7 @@ PassWEnt_Form::PassWEnt_Form(ConverterContext& context, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, platform::Guarded([this] { OKClick(); }));
     connect(PassField_, &QLineEdit::returnPressed, this, platform::Guarded([this] { OKClick(); }));
     connect(abort, &QPushButton::clicked, this, &QDialog::reject); // also Esc
+    context_.InstallHelpKey(this, 0);
     platform::CenterOnScreen(*this);
 }
 

@@ -13,13 +13,16 @@
 #include "platform/gui/text.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace convert {
 
+using platform::TwipsPx;
 using platform::TwipsRect;
 
 namespace {
@@ -36,15 +39,20 @@ TempCalcForm::TempCalcForm(ConverterContext& context, QWidget* parent)
     const auto text = [&context](DialogText key) { return context.TextOf(key); };
     setWindowTitle(text(DialogText::TempTitle));
     setFont(platform::WindowFont(13));
-    setFixedSize(platform::TwipsPx(8040), platform::TwipsPx(1305));
+    // The result field is widened, and what stands right of it moved along, until the
+    // longest result fits: 15 digits, sign, separator and a three-digit exponent.
+    const int widest = QFontMetrics(font()).horizontalAdvance(QStringLiteral("-8.88888888888888E-888"));
+    const int extra = std::max(0, widest + TwipsPx(120) - TwipsPx(1335));
+    const auto right = [extra](const QRect& r) { return r.translated(extra, 0); };
+    setFixedSize(TwipsPx(8040) + extra, TwipsPx(1305));
 
     InputTextBox_ = new QLineEdit(this);
     InputTextBox_->setGeometry(TwipsRect(120, 240, 1335, 285));
     for (int i = 0; i < 2; ++i) {
         auto* degrees = new QLabel(text(DialogText::TempDegrees), this);
-        degrees->setGeometry(TwipsRect(i == 0 ? 1560 : 5640, 240, 735, 255));
+        degrees->setGeometry(i == 0 ? TwipsRect(1560, 240, 735, 255) : right(TwipsRect(5640, 240, 735, 255)));
         auto* combo = new QComboBox(this);
-        combo->setGeometry(TwipsRect(i == 0 ? 2400 : 6480, 240, 1455, 315));
+        combo->setGeometry(i == 0 ? TwipsRect(2400, 240, 1455, 315) : right(TwipsRect(6480, 240, 1455, 315)));
         for (const char* scale : kScales)
             combo->addItem(QString::fromUtf8(scale));
         combo->setCurrentIndex(0);
@@ -54,8 +62,10 @@ TempCalcForm::TempCalcForm(ConverterContext& context, QWidget* parent)
     auto* equals = new QLabel(QStringLiteral("="), this);
     equals->setGeometry(TwipsRect(3960, 240, 135, 255));
     OutputLabel_ = new QLabel(this);
-    OutputLabel_->setGeometry(TwipsRect(4200, 240, 1335, 255));
+    OutputLabel_->setGeometry(TwipsRect(4200, 240, 1335, 255).adjusted(0, 0, extra, 0));
     OutputLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    OutputLabel_->setIndent(TwipsPx(45));
+    OutputLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     OutputLabel_->setAutoFillBackground(true);
     QPalette light = OutputLabel_->palette();
     light.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -70,7 +80,7 @@ TempCalcForm::TempCalcForm(ConverterContext& context, QWidget* parent)
     };
     QPushButton* calculate = button(text(DialogText::TempCalculate), TwipsRect(1560, 840, 1335, 375));
     QPushButton* copy = button(text(DialogText::TempCopy), TwipsRect(3480, 840, 2655, 375));
-    QPushButton* close = button(text(DialogText::TempClose), TwipsRect(6720, 840, 1215, 375));
+    QPushButton* close = button(text(DialogText::TempClose), right(TwipsRect(6720, 840, 1215, 375)));
     connect(calculate, &QPushButton::clicked, this, platform::Guarded([this] { CalculateClick(); }));
     connect(copy, &QPushButton::clicked, this, platform::Guarded([this] { CopyClick(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

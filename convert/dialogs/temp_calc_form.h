@@ -22,6 +22,7 @@ public:
     QLineEdit* InputTextBox() const { return InputTextBox_; }
     QComboBox* UnitCombo(int index) const { return UnitCombo_.at(static_cast<std::size_t>(index)); }
     QString Output() const;
+    QLabel* OutputLabel() const { return OutputLabel_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

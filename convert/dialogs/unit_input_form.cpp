@@ -12,6 +12,7 @@
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@ constexpr int kShortHeight = 3045;   // twips, cut off above the long-name row
 constexpr QChar kSquared(0xB2);
 constexpr QChar kCubed(0xB3);
 constexpr QChar kMicro(0xB5);
+constexpr int kEditorHelpTopic = 3; // the dialog is part of the editor
 
 } // namespace
 
@@ -67,6 +69,7 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     longLabel->setGeometry(TwipsRect(240, 3240, 2295, 255));
     LongNameBox_ = new QLineEdit(this);
     LongNameBox_->setGeometry(TwipsRect(240, 3480, 3375, 285));
+    Text1_->installEventFilter(this);
     // Enter in either field confirms.
     connect(Text1_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
     connect(LongNameBox_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
@@ -82,12 +85,12 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
         connect(clipboard, &QPushButton::clicked, this, platform::Guarded([this] { FromClipboard(); }));
         Text1_->setText(factorText);
     } else {
-        QPushButton* power3 = button(text(DialogText::InputPower3), TwipsRect(240, 1560, 1935, 375));
-        QPushButton* power2 = button(text(DialogText::InputPower2), TwipsRect(240, 2040, 1935, 375));
-        QPushButton* micro = button(QString(kMicro), TwipsRect(2400, 2040, 615, 375));
-        connect(power2, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kSquared); }));
-        connect(power3, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kCubed); }));
-        connect(micro, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kMicro); }));
+        Hoch3Button_ = button(text(DialogText::InputPower3), TwipsRect(240, 1560, 1935, 375));
+        Hoch2Button_ = button(text(DialogText::InputPower2), TwipsRect(240, 2040, 1935, 375));
+        MicroButton_ = button(QString(kMicro), TwipsRect(2400, 2040, 615, 375));
+        connect(Hoch2Button_, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kSquared); }));
+        connect(Hoch3Button_, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kCubed); }));
+        connect(MicroButton_, &QPushButton::clicked, this, platform::Guarded([this] { InsertCharacter(kMicro); }));
     }
     if (edit) {
         const UnitTable& table = context.Table();
@@ -97,20 +100,36 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     // The long-name row: when editing, and for a new unit in English only.
     const bool longName = edit || (job == UnitInputJob::NewUnit && language == Language::English);
     setFixedSize(TwipsPx(kClientWidth), TwipsPx(longName ? kFullHeight : kShortHeight));
+    context_.InstallHelpKey(this, kEditorHelpTopic);
     platform::CenterOnScreen(*this);
     Text1_->setFocus();
 }
 
 QString UnitInputForm::Text1() const { return Text1_->text(); }
 
+// A button that takes the focus takes the field's selection with it; it is kept here.
+bool UnitInputForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1_ && event->type() == QEvent::FocusOut) {
+        keptSelectionStart_ = Text1_->hasSelectedText() ? Text1_->selectionStart() : -1;
+        keptSelectionLength_ = static_cast<int>(Text1_->selectedText().size());
+    } else if (watched == Text1_ && event->type() == QEvent::FocusIn) {
+        keptSelectionStart_ = -1;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 // Over the selection if there is one, else at the end, never at the caret.
 void UnitInputForm::InsertCharacter(QChar character)
 {
     QString text = Text1_->text();
-    if (Text1_->hasSelectedText())
-        text.replace(Text1_->selectionStart(), Text1_->selectedText().size(), character);
+    const int start = Text1_->hasSelectedText() ? Text1_->selectionStart() : keptSelectionStart_;
+    const int length = Text1_->hasSelectedText() ? static_cast<int>(Text1_->selectedText().size()) : keptSelectionLength_;
+    if (start >= 0 && start + length <= text.size())
+        text.replace(start, length, character);
     else
         text.append(character);
+    keptSelectionStart_ = -1;
     Text1_->setText(text);
     Text1_->setCursorPosition(text.size());
     Text1_->setFocus();

@@ -29,12 +29,19 @@ public:
     QLineEdit* TextBox() const { return Text1_; }
     QLineEdit* LongNameBox() const { return LongNameBox_; }
     QPushButton* OKButton() const { return OKButton_; }
+    // The character buttons of the name jobs; null for a factor.
+    QPushButton* Hoch2Button() const { return Hoch2Button_; }
+    QPushButton* Hoch3Button() const { return Hoch3Button_; }
+    QPushButton* MicroButton() const { return MicroButton_; }
 
     // The dialog's actions, for its buttons and the tests.
     void InsertCharacter(QChar character);
     void FromClipboard();
     void OpenCalculator();
     void Confirm();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool NameCanBeStored(const QString& name);
@@ -48,6 +55,13 @@ private:
     QLineEdit* Text1_ = nullptr;
     QLineEdit* LongNameBox_ = nullptr;
     QPushButton* OKButton_ = nullptr;
+    QPushButton* Hoch2Button_ = nullptr;
+    QPushButton* Hoch3Button_ = nullptr;
+    QPushButton* MicroButton_ = nullptr;
+    // The selection of the name field when it lost the focus, for the character buttons
+    // that took it; start -1: none.
+    int keptSelectionStart_ = -1;
+    int keptSelectionLength_ = 0;
 };
 
 } // namespace convert

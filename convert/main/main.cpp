@@ -1,5 +1,6 @@
 #include "convert/core/command_line.h"
 #include "convert/core/file_messages.h"
+#include "convert/core/messages.h"
 #include "convert/core/settings.h"
 #include "convert/core/working_folder.h"
 #include "convert/main/app_icon.h"
@@ -8,10 +9,13 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/program_start.h"
+#include "platform/gui/scaling.h"
 #include "platform/gui/termination.h"
 #include "platform/gui/text.h"
 
 #include <QApplication>
+#include <QFont>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -40,6 +44,9 @@ int main(int argc, char* argv[])
                                                     platform::ApplicationTitle());
     if (!shipped)
         return 1;
+    // Until a language is stored, the desktop's is used.
+    convert::SetLanguageWhenNoneStored(static_cast<std::int16_t>(
+        convert::DesktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
     // The unit data files and CONVERT.INI live in the working folder.
     const std::filesystem::path work = convert::WorkingFolder(commandLine.folder);
     const auto prepared = convert::PrepareWorkingFolder(work, *shipped / "data");
@@ -58,6 +65,10 @@ int main(int argc, char* argv[])
     }
 
     platform::KeepHelpViewerPlaceIn(work / "help.ini"); // the help viewer's size and place
+    // The windows' typeface for the boxes too: one face to load at the start, not two.
+    QFont font = QApplication::font();
+    font.setFamilies(platform::WindowFont(13).families());
+    QApplication::setFont(font);
     convert::MainMenu window(work, *shipped);
     // The main window's close ends the program, also while a help window is open.
     QObject::connect(&window, &convert::MainMenu::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

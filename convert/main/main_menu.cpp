@@ -15,12 +15,14 @@
 #include "platform/gui/guard.h"
 #include "platform/gui/menu_commands.h"
 #include "platform/gui/paint_box.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,8 +82,8 @@ MainMenu::MainMenu(std::filesystem::path workFolder, std::filesystem::path progr
     : context_(std::move(workFolder), std::move(programFolder))
 {
     setFont(platform::WindowFont(13));
-    // The first start leaves an empty CONVERT.INI, which reads as German, no password
-    // and ten free slots.
+    // The first start leaves an empty CONVERT.INI, which reads as the desktop's language,
+    // no password and ten free slots.
     if (const auto error = EnsureSettingsFile(context_.WorkFolder()))
         std::fprintf(stderr, "convert: cannot create %s: %s\n", kSettingsFileName, error.message().c_str());
     settings_ = ReadSettings(context_.WorkFolder());
@@ -142,6 +144,15 @@ void MainMenu::CreateWorkingArea()
                                                QPoint(3240, 2280)};
     constexpr std::array<QPoint, 4> outputAt = {QPoint(6720, 1800), QPoint(8160, 1800), QPoint(6720, 2280),
                                                 QPoint(8160, 2280)};
+    // A unit box given a text field that has a completer already is spared the default
+    // one, which would be dropped at once, and its list is made when first opened: both
+    // cost time at the start.
+    QCompleter noCompletion;
+    const auto unitEdit = [&noCompletion](QComboBox* box) {
+        auto* edit = new QLineEdit(box);
+        edit->setCompleter(&noCompletion);
+        return edit;
+    };
     for (int j = 1; j <= 4; ++j) {
         const auto i = static_cast<std::size_t>(j - 1);
         auto* type = new QComboBox(big);
@@ -154,12 +165,12 @@ void MainMenu::CreateWorkingArea()
         // The unit box lies on the type box, 240 twips narrower, so that only the type
         // box's drop-down button shows beside its own.
         auto* unit = new QComboBox(big);
-        unit->setEditable(true);
+        unit->setLineEdit(unitEdit(unit));
         unit->setInsertPolicy(QComboBox::NoInsert);
         unit->setCompleter(nullptr); // completing "m" to "mm²" would change what was typed
         unit->setGeometry(TwipsRect(inputAt[i].x(), inputAt[i].y(), 1215, 315));
         auto* out = new QComboBox(big);
-        out->setEditable(true);
+        out->setLineEdit(unitEdit(out));
         out->setInsertPolicy(QComboBox::NoInsert);
         out->setCompleter(nullptr);
         out->setGeometry(TwipsRect(outputAt[i].x(), outputAt[i].y(), 1215, 315));
@@ -171,8 +182,9 @@ void MainMenu::CreateWorkingArea()
         connect(unit, &QComboBox::editTextChanged, this, platform::Guarded([this, j](const QString&) { UnitInChange(j); }));
         connect(unit, &QComboBox::activated, this, platform::Guarded([this, j](int) { UnitInClick(j); }));
         connect(out, &QComboBox::activated, this, platform::Guarded([this, j](int) { UnitOutClick(j); }));
-        unit->lineEdit()->installEventFilter(this);
-        out->lineEdit()->installEventFilter(this);
+        // An editable box takes the focus itself and hands it to its text field unseen.
+        unit->installEventFilter(this);
+        out->installEventFilter(this);
     }
 
     BoldLabel(QStringLiteral("X"), big, TwipsRect(3000, 1800, 255, 255));
@@ -211,15 +223,32 @@ void MainMenu::CreateWorkingArea()
     connect(ClearListButton_, &QPushButton::clicked, this, platform::Guarded([this] { ClearListClick(); }));
     connect(CopyMarkedButton_, &QPushButton::clicked, this, platform::Guarded([this] { CopyMarkedClick(); }));
 
-    Grid1_ = new platform::FlexGrid(1, 5, big);
+    ClearListButton_->hide();
+    CopyMarkedButton_->hide();
+}
+
+// The result list is hidden until the first result; it is made then, which spares the
+// start-up its cost.
+platform::FlexGrid* MainMenu::Grid1()
+{
+    if (Grid1_)
+        return Grid1_;
+    Grid1_ = new platform::FlexGrid(1, 5, PictureBig_);
     constexpr std::array<int, 5> widths = {1320, 3010, 200, 1320, 3010}; // twips
     for (int c = 0; c < 5; ++c)
         Grid1_->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
     Grid1_->SetColAlignment(2, Qt::AlignLeft | Qt::AlignBottom);
     Grid1_->SetSelection(0, 0, 0, 4);
     Grid1_->hide();
-    ClearListButton_->hide();
-    CopyMarkedButton_->hide();
+    PlaceResultList();
+    return Grid1_;
+}
+
+void MainMenu::PlaceResultList()
+{
+    if (Grid1_)
+        Grid1_->setGeometry(TwipsPx(120), TwipsPx(kGridTop), TwipsPx(9255),
+                            std::max(TwipsPx(500), PictureBig_->height() - TwipsPx(kGridTop) - TwipsPx(kGridMargin) / 3));
 }
 
 void MainMenu::CreateToolBar()
@@ -354,6 +383,7 @@ void MainMenu::AfterDialog() { Activate(); }
 void MainMenu::ApplyLanguage()
 {
     const Language l = context_.language;
+    platform::UseQtTranslations(QString::fromLatin1(LanguageTag(l))); // the standard buttons of every box
     const auto text = [l](Caption caption) { return platform::FromAnsi(CaptionText(caption, l)); };
     Command1_[0]->setToolTip(text(Caption::TipTemperature));
     Command1_[1]->setToolTip(text(Caption::TipHelp));
@@ -503,17 +533,19 @@ void MainMenu::resizeEvent(QResizeEvent* event)
     const int statusHeight = TwipsPx(kStatusHeight);
     PictureBig_->setGeometry(0, 0, central->width(), central->height() - statusHeight);
     PictureStatus_->setGeometry(0, central->height() - statusHeight, central->width(), statusHeight);
-    Grid1_->setGeometry(TwipsPx(120), TwipsPx(kGridTop), TwipsPx(9255),
-                        std::max(TwipsPx(500), PictureBig_->height() - TwipsPx(kGridTop) - TwipsPx(kGridMargin) / 3));
+    PlaceResultList();
 }
 
+// Entering a unit box by a click, Tab or its list; the window coming back to the front
+// is no entering (re-activation leaves Explain disabled).
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
         for (int j = 1; j <= 4; ++j) {
-            if (watched == UnitIn(j)->lineEdit())
+            if (watched == UnitIn(j))
                 platform::RunGuarded([this, j] { UnitInGotFocus(j); });
-            else if (watched == UnitOut(j)->lineEdit())
+            else if (watched == UnitOut(j))
                 platform::RunGuarded([this, j] { UnitOutGotFocus(j); });
         }
     }

@@ -72,7 +72,7 @@ public:
     QPushButton* CopyMarkedButton() const { return CopyMarkedButton_; }
     QPushButton* ClearListButton() const { return ClearListButton_; }
     QPushButton* ExplainButton() const { return ExplainButton_; }
-    platform::FlexGrid* Grid1() const { return Grid1_; }
+    platform::FlexGrid* Grid1();
     bool ListEmpty() const { return listEmpty_; }
     QAction* LanguageAction(Language language) const;
     QAction* CategoryAction(int index) const { return categoryActions_.at(static_cast<std::size_t>(index)); }
@@ -109,6 +109,7 @@ private:
     std::string UnitText(const QComboBox* box) const;
     void AppendResultRow();
     void ScrollToNewestResult();
+    void PlaceResultList();
 
     ConverterContext context_;
     SettingsRecord settings_; // as read last

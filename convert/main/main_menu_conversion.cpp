@@ -157,12 +157,12 @@ void MainMenu::AppendResultRow()
     if (listEmpty_) {
         listEmpty_ = false;
     } else {
-        row = Grid1_->Rows();
-        Grid1_->SetRows(row + 1);
+        row = Grid1()->Rows();
+        Grid1()->SetRows(row + 1);
     }
     for (int c = 0; c < cells.size(); ++c)
-        Grid1_->SetTextMatrix(row, c, cells[c]);
-    Grid1_->show();
+        Grid1()->SetTextMatrix(row, c, cells[c]);
+    Grid1()->show();
     CopyMarkedButton_->show();
     ClearListButton_->show();
     ScrollToNewestResult();
@@ -171,8 +171,9 @@ void MainMenu::AppendResultRow()
 // The grid may fit fewer rows than the list keeps in view; the newest row shows whole.
 void MainMenu::ScrollToNewestResult()
 {
-    for (int top = ResultListTopRow(Grid1_->Rows(), Grid1_->RowsThatFit()); top >= 0; --top)
-        if (Grid1_->SetTopRow(top))
+    platform::FlexGrid* list = Grid1();
+    for (int top = ResultListTopRow(list->Rows(), list->RowsThatFit()); top >= 0; --top)
+        if (list->SetTopRow(top))
             break;
 }
 
@@ -180,15 +181,16 @@ void MainMenu::CopyClick() { platform::SetClipboardText(ValueOutLabel_->text());
 
 void MainMenu::CopyMarkedClick()
 {
-    const std::string text = MarkedCellsText(Grid1_->Row(), Grid1_->Col(), Grid1_->RowSel(), Grid1_->ColSel(),
-                                             [this](int r, int c) { return platform::ToAnsi(Grid1_->TextMatrix(r, c)); });
+    platform::FlexGrid* list = Grid1();
+    const std::string text = MarkedCellsText(list->Row(), list->Col(), list->RowSel(), list->ColSel(),
+                                             [list](int r, int c) { return platform::ToAnsi(list->TextMatrix(r, c)); });
     platform::SetClipboardText(platform::FromAnsi(text));
 }
 
 void MainMenu::ClearListClick()
 {
-    Grid1_->SetRows(1);
-    Grid1_->hide();
+    Grid1()->SetRows(1);
+    Grid1()->hide();
     CopyMarkedButton_->hide();
     ClearListButton_->hide();
     listEmpty_ = true;

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,6 +69,31 @@ protected:
     }
 
     QString Cell(int row, int col) { return editor->Grid()->TextMatrix(row, col); }
+
+    // A table of 101 units u1001 ... u1101 where one unit i is j units j.
+    void WriteFullTable()
+    {
+        UnitTable full;
+        full.UnitCount = kMaxUnits;
+        ColumnWidthList widths{};
+        for (int i = 1; i <= kMaxUnits; ++i) {
+            full.UnitNames[i] = full.ColumnNames[i] = "u" + std::to_string(1000 + i);
+            for (int j = 1; j <= kMaxUnits; ++j)
+                full.Factors[i][j] = j;
+            widths[i] = 600;
+        }
+        work.Write("Myunits.VAL", UnitFileText(full, widths));
+    }
+
+    // A mouse click on the middle of a cell, a label or the corner, where it is drawn.
+    void Click(int row, int col)
+    {
+        platform::FlexGrid* grid = editor->Grid();
+        const QPoint at = grid->CellRect(row, col).center();
+        QWidget* target = grid->childAt(at);
+        ASSERT_NE(target, nullptr) << row << ", " << col;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, at));
+    }
 
     testsupport::TempFolder work;
     platform::ScopedDecimalSeparator separator{'.'};
@@ -172,7 +198,7 @@ TEST_F(EditorTest, DeletingByRowOrColumnLabelAndAResizeCancelsIt)
     EXPECT_FALSE(form.DeleteMode());
 }
 
-// The widest text of every column is shown whole, not cut to "…".
+// The widest text of every column is shown whole, not cut to "…", labels included.
 TEST_F(EditorTest, ColumnsFitTheirWidestText)
 {
     UnitTable table;
@@ -185,12 +211,16 @@ TEST_F(EditorTest, ColumnsFitTheirWidestText)
     work.Write("Myunits.VAL", UnitFileText(table, ColumnWidthList{}));
     Form1& form = Open();
     const platform::FlexGrid& grid = *form.Grid();
-    const QFontMetrics metrics(grid.font());
-    const int textMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    QFont labelFont = grid.font();
+    labelFont.setBold(true);
+    const int cellMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const int labelMargins = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin);
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c) {
+            const bool label = r == 0 || c == 0;
             const QString text = grid.TextMatrix(r, c);
-            EXPECT_GE(grid.visualRect(grid.model()->index(r, c)).width() - textMargins, metrics.horizontalAdvance(text))
+            EXPECT_GE(grid.CellRect(r, c).width() - (label ? labelMargins : cellMargins),
+                      QFontMetrics(label ? labelFont : grid.font()).horizontalAdvance(text))
                 << text.toStdString();
         }
 }
@@ -214,16 +244,7 @@ TEST_F(EditorTest, NamesTheFileCannotHoldAreRefused)
 
 TEST_F(EditorTest, AFullTableIsRefused)
 {
-    UnitTable full;
-    full.UnitCount = kMaxUnits;
-    ColumnWidthList widths{};
-    for (int i = 1; i <= kMaxUnits; ++i) {
-        full.UnitNames[i] = full.ColumnNames[i] = "u" + std::to_string(1000 + i);
-        for (int j = 1; j <= kMaxUnits; ++j)
-            full.Factors[i][j] = 1;
-        widths[i] = 600;
-    }
-    work.Write("Myunits.VAL", UnitFileText(full, widths));
+    WriteFullTable();
     Form1& form = Open();
     dialogs.ExpectMessages();
     form.AddUnitButton()->click();
@@ -346,19 +367,74 @@ TEST_F(EditorTest, NamesStopAtTheLengthTheFileTakes)
     EXPECT_EQ(factor.Text1().size(), 40);
 }
 
-TEST_F(EditorTest, UnitInputInsertsCharactersAndTakesTheCalculator)
+// Scrolled to the far corner of the largest table, the unit names are still there and
+// still take the clicks that edit a unit; the corner does nothing.
+TEST_F(EditorTest, UnitNamesStayInViewAndTakeClicksAtTheFarCorner)
+{
+    WriteFullTable();
+    Form1& form = Open();
+    platform::FlexGrid* grid = form.Grid();
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(grid->rect().contains(grid->CellRect(0, kMaxUnits))) << "the last column's name";
+    EXPECT_TRUE(grid->rect().contains(grid->CellRect(kMaxUnits, 0))) << "the last row's name";
+    EXPECT_EQ(grid->CellRect(kMaxUnits, 0).left(), grid->CellRect(0, 0).left());
+    EXPECT_EQ(grid->CellRect(0, kMaxUnits).top(), grid->CellRect(0, 0).top());
+
+    struct Case { int row, col; const char* title; const char* text; };
+    const Case cases[] = {
+        {kMaxUnits, 0, "Edit unit", "u1101"},     // a row label
+        {0, kMaxUnits - 1, "Edit unit", "u1100"}, // a column label
+        {kMaxUnits - 1, kMaxUnits, "Factor input", "101"},
+        {0, 0, nullptr, nullptr},                 // the corner
+    };
+    for (const Case& c : cases) {
+        dialogs.modalTitles.clear();
+        QString shown;
+        if (c.title)
+            dialogs.OnModal([&shown](QDialog& dialog) {
+                shown = static_cast<UnitInputForm&>(dialog).Text1();
+                return int(QDialog::Rejected);
+            });
+        Click(c.row, c.col);
+        EXPECT_EQ(dialogs.modalTitles, c.title ? QStringList{c.title} : QStringList{}) << c.row << ", " << c.col;
+        EXPECT_EQ(shown, QString::fromLatin1(c.text ? c.text : "")) << c.row << ", " << c.col;
+    }
+}
+
+// The buttons take the focus when clicked; what was selected in the name is replaced
+// all the same, and with nothing selected the character goes to the end.
+TEST_F(EditorTest, CharacterButtonsReplaceTheSelectionWhenClicked)
 {
     UnitInputForm input(context, UnitInputJob::NewUnit, 0, {});
-    input.TextBox()->setText("kg");
-    input.TextBox()->setSelection(1, 1); // "g"
-    input.InsertCharacter(QChar(0xB2));
-    EXPECT_EQ(input.Text1(), QString::fromUtf8("k²"));
-    input.TextBox()->setText("kg");
-    input.TextBox()->setCursorPosition(0);
-    input.InsertCharacter(QChar(0xB2));
-    EXPECT_EQ(input.Text1(), QString::fromUtf8("kg²"));
-    EXPECT_TRUE(input.LongNameBox()->isVisibleTo(&input) || input.height() > 0);
+    input.show();
+    QApplication::setActiveWindow(&input);
+    struct Case { const char* text; int start, length; QPushButton* button; const char* result; };
+    const Case cases[] = {
+        {"kg", 1, 1, input.Hoch2Button(), "k²"},
+        {"kg", 0, 0, input.Hoch2Button(), "kg²"}, // the caret at the start
+        {"cm", 0, 2, input.Hoch3Button(), "³"},
+        {"mm", 0, 1, input.MicroButton(), "µm"},
+        {"m", 1, 0, input.Hoch3Button(), "m³"},
+    };
+    for (const Case& c : cases) {
+        input.TextBox()->setFocus();
+        input.TextBox()->setText(QString::fromUtf8(c.text));
+        input.TextBox()->setCursorPosition(c.start);
+        if (c.length > 0)
+            input.TextBox()->setSelection(c.start, c.length);
+        ASSERT_TRUE(input.TextBox()->hasFocus());
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(input.Text1(), QString::fromUtf8(c.result)) << c.text;
+        EXPECT_TRUE(input.TextBox()->hasFocus()); // back in the field, the caret at the end
+        EXPECT_EQ(input.TextBox()->cursorPosition(), input.Text1().size());
+    }
+}
 
+TEST_F(EditorTest, UnitInputTakesTheCalculatorAndTheClipboard)
+{
     UnitInputForm factor(context, UnitInputJob::Factor, 0, QStringLiteral("1,5"));
     dialogs.OnModal([](QDialog& dialog) {
         auto& calculator = static_cast<Calculator&>(dialog);

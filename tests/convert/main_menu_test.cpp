@@ -12,13 +12,16 @@
 #include "tests/support/temp_folder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace convert;
@@ -137,7 +140,7 @@ TEST_F(MainMenuTest, CopyMarkedCellsTopDownAndBottomUp)
     window->CalculateButton()->click();
     window->Grid1()->SetSelection(0, 0, 1, 4);
     window->CopyMarkedButton()->click();
-    EXPECT_EQ(platform::ClipboardText(), "1 km = 1000 m \r2 km = 2000 m \r");
+    EXPECT_EQ(platform::ClipboardText(), "1 km = 1000 m \n2 km = 2000 m \n");
     window->Grid1()->SetSelection(1, 0, 0, 4);
     window->CopyMarkedButton()->click();
     EXPECT_EQ(platform::ClipboardText(), "");
@@ -232,6 +235,78 @@ TEST_F(MainMenuTest, ExplainAbbreviationInEnglish)
     EXPECT_EQ(dialogs.messages[0].title, "Message");
     EXPECT_EQ(dialogs.messages[0].text, "km stands for kilometre");
     EXPECT_FALSE(window->ExplainButton()->isEnabled());
+}
+
+// Explain follows the unit box the user is in, however the box was entered.
+TEST_F(MainMenuTest, ExplainFollowsTheUnitBoxEnteredByClickTabOrList)
+{
+    Start();
+    English();
+    Choose(1, "Temperature", QString::fromUtf8("°C"), QString::fromUtf8("°F"));
+    dialogs.ExpectMessages();
+    window->ExplainButton()->click(); // what choosing the units left pending
+    QApplication::setActiveWindow(window.get());
+    QComboBox* input = window->UnitIn(1);
+    QComboBox* output = window->UnitOut(1);
+    struct Step { const char* name; std::function<void()> enter; const char* explained; };
+    const Step steps[] = {
+        {"a click into the output box", [output] { QTest::mouseClick(output->lineEdit(), Qt::LeftButton); },
+         "°F stands for degree Fahrenheit (temperature difference)"},
+        {"Tab from the value box, past the type box", [] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         }, "°C stands for degree Celsius (temperature difference)"},
+        {"the next entry of the output list", [output] {
+             QTest::mouseClick(output->lineEdit(), Qt::LeftButton);
+             QTest::keyClick(output, Qt::Key_Down);
+         }, "°R stands for degree Rankine (temperature difference)"},
+    };
+    for (const Step& step : steps) {
+        window->ValueInBox()->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(window->ExplainButton()->isEnabled()) << step.name;
+        step.enter();
+        EXPECT_TRUE(window->ExplainButton()->isEnabled()) << step.name;
+        dialogs.ExpectMessages();
+        window->ExplainButton()->click();
+        ASSERT_FALSE(dialogs.messages.empty()) << step.name;
+        EXPECT_EQ(dialogs.messages.back().text, QString::fromUtf8(step.explained)) << step.name;
+        EXPECT_FALSE(window->ExplainButton()->isEnabled()) << step.name;
+    }
+    EXPECT_EQ(input->currentText(), QString::fromUtf8("°C"));
+}
+
+// Yes, No, Cancel and OK of every box follow the language.
+TEST_F(MainMenuTest, StandardButtonsSpeakTheLanguage)
+{
+    Start();
+    struct Case { Language language; const char* yes; const char* no; const char* cancel; };
+    const Case cases[] = {
+        {Language::English, "&Yes", "&No", "Cancel"},
+        {Language::French, "&Oui", "&Non", "Annuler"},
+        {Language::German, "&Ja", "&Nein", "Abbrechen"},
+    };
+    for (const Case& c : cases) {
+        Trigger(window->LanguageAction(c.language));
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+    }
+}
+
+// Until a language is stored the desktop's is used; a stored one holds.
+TEST_F(MainMenuTest, TheFirstStartSpeaksTheDesktopsLanguage)
+{
+    SetLanguageWhenNoneStored(static_cast<std::int16_t>(Language::French));
+    Start();
+    EXPECT_EQ(window->CalculateButton()->text(), "Calculer");
+    EXPECT_EQ(window->Context().HelpFile(), "convfra.hlp");
+    EXPECT_EQ(std::filesystem::file_size(work.Path() / "CONVERT.INI"), 0u);
+    Trigger(window->LanguageAction(Language::German));
+    window.reset();
+    Start();
+    EXPECT_EQ(window->CalculateButton()->text(), "Berechnen");
+    SetLanguageWhenNoneStored(static_cast<std::int16_t>(Language::German));
 }
 
 TEST_F(MainMenuTest, ActivationAfterADialogGivesTheTypeBoxesTheirTexts)

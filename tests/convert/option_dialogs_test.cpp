@@ -5,10 +5,13 @@
 #include "convert/core/settings.h"
 #include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
+#include "convert/dialogs/calculator.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/custom_name_form.h"
+#include "convert/dialogs/form1.h"
 #include "convert/dialogs/password_forms.h"
 #include "convert/dialogs/temp_calc_form.h"
+#include "convert/dialogs/unit_input_form.h"
 #include "convert/main/main_menu.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
@@ -21,11 +24,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace convert;
@@ -307,6 +313,43 @@ TEST_F(OptionDialogsTest, APasswordSetMeanwhileByAnotherCopyStays)
     EXPECT_TRUE(PasswordMatches(ReadSettings(work.Path()), "theirs"));
 }
 
+TEST_F(OptionDialogsTest, TheArrowKeysChooseAnEntryAsAClickDoes)
+{
+    ListInSettings({"A", "B", "C"});
+    CustomNameForm& form = OpenCustomNames();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.List()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(form.EditNameButton()->isEnabled()); // entering the list chooses nothing
+
+    QTest::keyClick(form.List(), Qt::Key_Down);
+    QTest::keyClick(form.List(), Qt::Key_Down);
+    ASSERT_EQ(form.List()->selectedItems().size(), 1);
+    const QString chosen = form.List()->selectedItems().first()->text();
+    EXPECT_TRUE(form.EditNameButton()->isEnabled());
+    EXPECT_TRUE(form.DeleteNameButton()->isEnabled());
+    QTest::mouseClick(form.DeleteNameButton(), Qt::LeftButton);
+    EXPECT_FALSE(Items(*form.List()).contains(chosen));
+    const std::vector<std::string> stems = SlotsInSettings();
+    EXPECT_EQ(std::count(stems.begin(), stems.end(), platform::ToAnsi(chosen)), 0);
+    EXPECT_FALSE(form.EditNameButton()->isEnabled());
+    EXPECT_FALSE(form.DeleteNameButton()->isEnabled());
+}
+
+TEST_F(OptionDialogsTest, RenamingThatChangesOnlyCapitalsRenamesTheFile)
+{
+    ListInSettings({"Abc"});
+    const std::string contents = work.Read("Abc.VAL");
+    CustomNameForm& form = OpenCustomNames();
+    Select(form, 0);
+    dialogs.AnswerInput(QStringLiteral("ABC"));
+    form.EditNameButton()->click();
+    EXPECT_EQ(SlotsInSettings(), Stems({"ABC"}));
+    EXPECT_EQ(Items(*form.List()), QStringList{"ABC"});
+    EXPECT_EQ(work.Read("ABC.VAL"), contents);
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "Abc.VAL"));
+}
+
 TEST_F(OptionDialogsTest, PasswordDefinitionTakesLettersAndDigitsTwice)
 {
     PassWDef_Form form(context);
@@ -372,6 +415,57 @@ TEST_F(OptionDialogsTest, TemperatureConverterConvertsOnEnterAndEmptiesOnAScaleC
     QTest::keyClick(&form, Qt::Key_F1);
     ASSERT_EQ(dialogs.helpRequests.size(), 1u);
     EXPECT_EQ(dialogs.helpRequests[0].topic, 0);
+}
+
+// Results too long for the field's design width, and those in exponent form, show whole.
+TEST_F(OptionDialogsTest, TemperatureResultsShowWhole)
+{
+    TempCalcForm form(context);
+    form.show();
+    struct Case { const char* input; int from, to; const char* output; };
+    for (const Case& c : {Case{"1E20", 0, 1, "1.79999995231628E20"}, Case{"-1E20", 0, 1, "-1.79999995231628E20"},
+                          Case{"-1.23456789012345E-300", 2, 2, "."},
+                          Case{"-1.23456789012345E300", 2, 2, "-1.23456789012345E300"}}) {
+        form.InputTextBox()->setText(QString::fromLatin1(c.input));
+        form.UnitCombo(0)->setCurrentIndex(c.from);
+        form.UnitCombo(1)->setCurrentIndex(c.to);
+        QTest::keyClick(form.InputTextBox(), Qt::Key_Return);
+        EXPECT_EQ(form.Output(), c.output) << c.input;
+        const QLabel& field = *form.OutputLabel();
+        EXPECT_GE(field.contentsRect().width() - field.indent(), field.fontMetrics().horizontalAdvance(form.Output()))
+            << c.input;
+        EXPECT_TRUE(form.rect().contains(field.geometry()));
+        form.CopyClick();
+        EXPECT_EQ(platform::ClipboardText(), c.output);
+    }
+}
+
+// F1 opens the help wherever the focus is, in every dialog.
+TEST_F(OptionDialogsTest, F1OpensTheHelpInEveryDialog)
+{
+    context.category = "Myunits";
+    struct Case { const char* name; std::function<std::unique_ptr<QDialog>()> open; int topic; };
+    const Case cases[] = {
+        {"unit input", [this] { return std::make_unique<UnitInputForm>(context, UnitInputJob::NewUnit, 0, QString()); }, 3},
+        {"factor input", [this] { return std::make_unique<UnitInputForm>(context, UnitInputJob::Factor, 0, QString()); }, 3},
+        {"password entry", [this] { return std::make_unique<PassWEnt_Form>(context); }, 0},
+        {"password definition", [this] { return std::make_unique<PassWDef_Form>(context); }, 0},
+        {"custom files", [this] { return std::make_unique<CustomNameForm>(context); }, 4},
+        {"temperature", [this] { return std::make_unique<TempCalcForm>(context); }, 0},
+        {"calculator", [this] { return std::make_unique<Calculator>(context, QString()); }, 32},
+        {"editor", [this] { return std::make_unique<Form1>(context); }, 3},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QDialog> dialog = c.open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        dialogs.helpRequests.clear();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : dialog.get(), Qt::Key_F1);
+        ASSERT_EQ(dialogs.helpRequests.size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.helpRequests[0].topic, c.topic) << c.name;
+        EXPECT_TRUE(dialogs.helpRequests[0].helpFile.endsWith("conveng.hlp")) << c.name;
+    }
 }
 
 namespace {

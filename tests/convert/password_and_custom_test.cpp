@@ -60,6 +60,21 @@ TEST(TemperatureScales, WorkedValuesAndThePattern)
     EXPECT_EQ(FormatTemperature(0, ','), ",");
 }
 
+TEST(TemperatureScales, ResultsInExponentFormKeepTheirExponent)
+{
+    struct Case { double celsius; const char* fahrenheit; };
+    const Case cases[] = {
+        {1E15, "1.79999995231632E15"}, {1E20, "1.79999995231628E20"}, {-1E20, "-1.79999995231628E20"},
+        {1E-20, "32."},                {0, "32."},                    {-273.15, "-459.67"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatTemperature(ConvertTemperature(c.celsius, TemperatureScale::Celsius,
+                                                       TemperatureScale::Fahrenheit), '.'),
+                  c.fahrenheit)
+            << c.celsius;
+    EXPECT_EQ(FormatTemperature(1E20, ','), "1E20");
+}
+
 TEST(CustomFiles, AddCheckRemoveAndRename)
 {
     SettingsRecord record;

@@ -1,4 +1,5 @@
 #include "convert/core/custom_files.h"
+#include "convert/core/messages.h"
 #include "convert/core/password.h"
 #include "convert/core/settings.h"
 #include "convert/core/settings_check.h"
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace convert;
 
@@ -38,6 +40,56 @@ TEST(Settings, MissingFileReadsAsZerosAndIsCreatedEmptyOnlyWhenAsked)
     // The first language switch writes the whole record and keeps the zero password.
     ASSERT_FALSE(UpdateSettings(folder.Path(), [](SettingsRecord& record) { record.Language = 1; }));
     EXPECT_EQ(folder.Read("CONVERT.INI"), std::string("\x01\x00", 2) + std::string(20, '\0') + kBlankSlots);
+}
+
+// A file that holds no language yet reads as the desktop's, and the first write keeps
+// it; once stored, the stored language holds.
+TEST(Settings, AFileWithoutALanguageReadsAsTheDesktops)
+{
+    struct Case { const char* name; std::optional<std::string> file; std::int16_t language; };
+    const Case cases[] = {
+        {"missing", std::nullopt, 2},
+        {"empty", std::string(), 2},
+        {"one byte", std::string(1, '\x01'), 2},
+        {"German stored", std::string(kSettingsRecordSize, '\0'), 0},
+        {"English stored", std::string("\x01\x00", 2), 1},
+    };
+    SetLanguageWhenNoneStored(2);
+    for (const Case& c : cases) {
+        testsupport::TempFolder folder;
+        if (c.file)
+            folder.Write("CONVERT.INI", *c.file);
+        platform::FileSnapshot onDisk;
+        SettingsRecord record = ReadSettings(folder.Path(), onDisk);
+        EXPECT_EQ(record.Language, c.language) << c.name;
+        record.CustomFiles[0] = "Myunits"; // another field changes
+        ASSERT_FALSE(WriteSettings(record, folder.Path(), onDisk));
+        SetLanguageWhenNoneStored(0);
+        EXPECT_EQ(ReadSettings(folder.Path()).Language, c.language) << c.name;
+        SetLanguageWhenNoneStored(2);
+    }
+    SetLanguageWhenNoneStored(0);
+}
+
+TEST(Settings, DesktopLanguageFromTheLocaleVariables)
+{
+    struct Case { const char* lcAll; const char* lcMessages; const char* lang; Language language; };
+    const Case cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", Language::German},
+        {nullptr, nullptr, "en_GB.UTF-8", Language::English},
+        {nullptr, nullptr, "fr_CA", Language::French},
+        {nullptr, nullptr, "fr", Language::French},
+        {nullptr, nullptr, "it_IT.UTF-8", Language::German},
+        {nullptr, nullptr, "C.UTF-8", Language::German},
+        {nullptr, nullptr, nullptr, Language::German},
+        {nullptr, "en_US.UTF-8", "fr_FR.UTF-8", Language::English},
+        {"fr_BE@euro", "en_US.UTF-8", "de_DE", Language::French},
+        {"", "", "en_IE", Language::English},
+        {nullptr, nullptr, "english", Language::German},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DesktopLanguage(c.lcAll, c.lcMessages, c.lang), c.language)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
 }
 
 TEST(Settings, RecordLayoutRoundTrips)

@@ -22,9 +22,9 @@ TEST(WorkingArea, UnitExpressions)
 TEST(WorkingArea, MarkedCellsWalkOnlyDownAndRight)
 {
     const auto cell = [](int r, int c) { return std::to_string(r) + std::to_string(c); };
-    EXPECT_EQ(MarkedCellsText(0, 0, 1, 2, cell), "00 01 02 \r10 11 12 \r");
+    EXPECT_EQ(MarkedCellsText(0, 0, 1, 2, cell), "00 01 02 \n10 11 12 \n");
     EXPECT_EQ(MarkedCellsText(1, 0, 0, 2, cell), "");
-    EXPECT_EQ(MarkedCellsText(0, 2, 1, 0, cell), "\r\r");
+    EXPECT_EQ(MarkedCellsText(0, 2, 1, 0, cell), "\n\n");
     // Eight rows in view where they fit, else as many as fit.
     EXPECT_EQ(ResultListTopRow(8, 10), 0);
     EXPECT_EQ(ResultListTopRow(9, 10), 1);

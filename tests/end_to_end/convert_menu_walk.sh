@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The real converter under a virtual display, driven as a user would with keys and
 # clicks: the first-start box of Other/Custom by keyboard and by mouse, then every
-# menu item and tool bar button, answering whatever opens, and Exit.
+# menu item and tool bar button, answering whatever opens, and Exit; at last the first
+# start on an English desktop.
 source "$(dirname "$0")/lib.sh"
 convert_setup "$1" "$2"
+data=$2
 
+# start: the program on a desktop whose language is $desktop, German at first, so
+# that the first start speaks German.
+desktop=de_DE.UTF-8
 start() {
-  start_program "$program" "$work"
+  start_program env -u LC_ALL -u LC_MESSAGES LANG="$desktop" "$program" "$work"
   main=$(wait_window "$main_title") || fail "main window not shown"
 }
 
@@ -100,6 +105,11 @@ show 'Length database'
 editor=$shown
 xdotool key alt+a
 show 'Add unit'
+xdotool key F1
+show 'Mensuro Help'
+xdotool key Escape
+wait_gone 'Mensuro Help' 'Escape in the help opened from Add unit'
+show 'Add unit'
 xdotool key Escape
 wait_gone 'Add unit'
 geometry "$editor"
@@ -113,7 +123,7 @@ for title in 'Calculator' 'Factor input' 'Length database'; do
   wait_gone "$title"
 done
 expect_alive "editor, unit dialogs and calculator"
-echo "ok  Database > Length -> editor, Add unit, Factor input, Calculator"
+echo "ok  Database > Length -> editor, Add unit, F1 there, Factor input, Calculator"
 
 # A custom file added as a new file, then its editor from Other/Custom.
 send_keys alt+o c
@@ -138,6 +148,11 @@ wait_gone 'Define password'
 [ -n "$(password_field)" ] || fail "no password stored"
 send_keys alt+f d l
 show 'Password entry'
+xdotool key F1
+show 'Mensuro Help'
+xdotool key Escape
+wait_gone 'Mensuro Help' 'Escape in the help opened from Password entry'
+show 'Password entry'
 type_in falsch
 show 'Error!'
 xdotool key Return
@@ -147,7 +162,7 @@ type_in GEHEIM1
 show 'Length database'
 xdotool key Escape
 wait_gone 'Length database'
-echo "ok  Database > Length with a password -> Password entry, Error!, Length database"
+echo "ok  Database > Length with a password -> Password entry, F1 there, Error!, Length database"
 item "Options > Temperature converter (with a password)" '^Temperature converter\|$' alt+o t
 item "Options > Custom file name management (cancelled)" '^Password entry\|$' alt+o c
 send_keys alt+o p
@@ -183,4 +198,16 @@ click_tool 2
 wait_exit
 [ "$e2e_exit_code" = 0 ] || fail "the Exit button ended with exit code $e2e_exit_code"
 echo "ok  tool bar Exit -> exit code 0"
+
+# The first start on an English desktop is in English, and stores nothing yet.
+work=$e2e_dir/english
+mkdir -p "$work"
+cp "$data"/*.VAL "$work/"
+cd "$work"
+desktop=en_US.UTF-8
+start
+item "First start in English: Options > Temperature converter" '^Temperature converter\|$' alt+o t
+[ "$(stat -c %s CONVERT.INI)" = 0 ] || fail "the first start stored a language"
+send_keys alt+f e
+wait_exit
 echo "convert menu walk: passed"
