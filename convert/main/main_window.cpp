@@ -1,6 +1,6 @@
 // The converter's main window: building it, its menus and tool bar, languages,
 // re-activation and help. Positions are twips, scaled once.
-#include "convert/main/main_menu.h"
+#include "convert/main/main_window.h"
 
 #include "convert/core/captions.h"
 #include "convert/core/categories.h"
@@ -78,7 +78,7 @@ QLabel* BoldLabel(const QString& text, QWidget* parent, const QRect& geometry)
 
 } // namespace
 
-MainMenu::MainMenu(std::filesystem::path workFolder, std::filesystem::path programFolder)
+MainWindow::MainWindow(std::filesystem::path workFolder, std::filesystem::path programFolder)
     : context_(std::move(workFolder), std::move(programFolder))
 {
     setFont(platform::WindowFont(13));
@@ -109,9 +109,9 @@ MainMenu::MainMenu(std::filesystem::path workFolder, std::filesystem::path progr
     connect(help, &QShortcut::activated, this, platform::Guarded([this] { context_.ShowHelp(kWorkingAreaHelpTopic); }));
 }
 
-MainMenu::~MainMenu() = default;
+MainWindow::~MainWindow() = default;
 
-void MainMenu::CreateWorkingArea()
+void MainWindow::CreateWorkingArea()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -229,29 +229,29 @@ void MainMenu::CreateWorkingArea()
 
 // The result list is hidden until the first result; it is made then, which spares the
 // start-up its cost.
-platform::FlexGrid* MainMenu::Grid1()
+platform::FlexGrid* MainWindow::ResultList()
 {
-    if (Grid1_)
-        return Grid1_;
-    Grid1_ = new platform::FlexGrid(1, 5, PictureBig_);
+    if (resultList_)
+        return resultList_;
+    resultList_ = new platform::FlexGrid(1, 5, PictureBig_);
     constexpr std::array<int, 5> widths = {1320, 3010, 200, 1320, 3010}; // twips
     for (int c = 0; c < 5; ++c)
-        Grid1_->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
-    Grid1_->SetColAlignment(2, Qt::AlignLeft | Qt::AlignBottom);
-    Grid1_->SetSelection(0, 0, 0, 4);
-    Grid1_->hide();
+        resultList_->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
+    resultList_->SetColAlignment(2, Qt::AlignLeft | Qt::AlignBottom);
+    resultList_->SetSelection(0, 0, 0, 4);
+    resultList_->hide();
     PlaceResultList();
-    return Grid1_;
+    return resultList_;
 }
 
-void MainMenu::PlaceResultList()
+void MainWindow::PlaceResultList()
 {
-    if (Grid1_)
-        Grid1_->setGeometry(TwipsPx(120), TwipsPx(kGridTop), TwipsPx(9255),
+    if (resultList_)
+        resultList_->setGeometry(TwipsPx(120), TwipsPx(kGridTop), TwipsPx(9255),
                             std::max(TwipsPx(500), PictureBig_->height() - TwipsPx(kGridTop) - TwipsPx(kGridMargin) / 3));
 }
 
-void MainMenu::CreateToolBar()
+void MainWindow::CreateToolBar()
 {
     auto* toolBar = new QWidget(PictureBig_);
     toolBar->setGeometry(TwipsRect(120, 0, 1485, 690));
@@ -261,17 +261,17 @@ void MainMenu::CreateToolBar()
         button->setIcon(ToolBarPicture(static_cast<ToolBarButton>(i)));
         button->setIconSize(QSize(TwipsPx(375) - 6, TwipsPx(375) - 6));
         button->setFocusPolicy(Qt::NoFocus);
-        Command1_[static_cast<std::size_t>(i)] = button;
+        toolButtons_[static_cast<std::size_t>(i)] = button;
     }
-    connect(Command1_[0], &QToolButton::clicked, this, platform::Guarded([this] { StartTemperatureConverter(); }));
-    connect(Command1_[1], &QToolButton::clicked, this, platform::Guarded([this] {
+    connect(toolButtons_[0], &QToolButton::clicked, this, platform::Guarded([this] { StartTemperatureConverter(); }));
+    connect(toolButtons_[1], &QToolButton::clicked, this, platform::Guarded([this] {
                 SaveInputs();
                 context_.ShowHelp(0);
             }));
-    connect(Command1_[2], &QToolButton::clicked, this, &QWidget::close);
+    connect(toolButtons_[2], &QToolButton::clicked, this, &QWidget::close);
 }
 
-void MainMenu::CreateMenus()
+void MainWindow::CreateMenus()
 {
     File_ = menuBar()->addMenu(QString());
     Database_ = File_->addMenu(QString());
@@ -345,13 +345,13 @@ void MainMenu::CreateMenus()
     });
 }
 
-QAction* MainMenu::LanguageAction(Language language) const
+QAction* MainWindow::LanguageAction(Language language) const
 {
     return languageActions_.at(static_cast<std::size_t>(language));
 }
 
 // Commands that may change data files ask for the password first.
-void MainMenu::RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*))
+void MainWindow::RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*))
 {
     if (!CheckIfPassword(context_, this))
         return;
@@ -360,7 +360,7 @@ void MainMenu::RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*))
     AfterDialog();
 }
 
-void MainMenu::OpenDatabase(const std::string& stem)
+void MainWindow::OpenDatabase(const std::string& stem)
 {
     if (!CheckIfPassword(context_, this))
         return;
@@ -369,7 +369,7 @@ void MainMenu::OpenDatabase(const std::string& stem)
     AfterDialog();
 }
 
-void MainMenu::StartTemperatureConverter()
+void MainWindow::StartTemperatureConverter()
 {
     SaveInputs();
     OpenTemperatureConverter(context_, this);
@@ -378,16 +378,16 @@ void MainMenu::StartTemperatureConverter()
 }
 
 // A modal dialog has closed: the window becomes active again.
-void MainMenu::AfterDialog() { Activate(); }
+void MainWindow::AfterDialog() { Activate(); }
 
-void MainMenu::ApplyLanguage()
+void MainWindow::ApplyLanguage()
 {
     const Language l = context_.language;
     platform::UseQtTranslations(QString::fromLatin1(LanguageTag(l))); // the standard buttons of every box
     const auto text = [l](Caption caption) { return platform::FromAnsi(CaptionText(caption, l)); };
-    Command1_[0]->setToolTip(text(Caption::TipTemperature));
-    Command1_[1]->setToolTip(text(Caption::TipHelp));
-    Command1_[2]->setToolTip(text(Caption::TipExit));
+    toolButtons_[0]->setToolTip(text(Caption::TipTemperature));
+    toolButtons_[1]->setToolTip(text(Caption::TipHelp));
+    toolButtons_[2]->setToolTip(text(Caption::TipExit));
     CalculateButton_->setText(text(Caption::Calculate));
     CopyButton_->setText(text(Caption::CopyResult));
     CopyMarkedButton_->setText(text(Caption::CopyMarked));
@@ -421,10 +421,10 @@ void MainMenu::ApplyLanguage()
     PictureStatus_->setText(text(Caption::StatusNotice));
 }
 
-QString MainMenu::StatusNotice() const { return PictureStatus_->text(); }
+QString MainWindow::StatusNotice() const { return PictureStatus_->text(); }
 
 // Items show the category's name and carry its stem.
-void MainMenu::FillTypeLists(const SettingsRecord& settings)
+void MainWindow::FillTypeLists(const SettingsRecord& settings)
 {
     for (int j = 1; j <= 4; ++j) {
         QComboBox* type = TypeIn(j);
@@ -437,7 +437,7 @@ void MainMenu::FillTypeLists(const SettingsRecord& settings)
     }
 }
 
-void MainMenu::AddCustomTypes(int j, const SettingsRecord& settings)
+void MainWindow::AddCustomTypes(int j, const SettingsRecord& settings)
 {
     for (std::size_t slot = 0; slot < settings.CustomFiles.size(); ++slot)
         if (const std::string stem = CustomFileStem(settings, slot); !stem.empty())
@@ -445,7 +445,7 @@ void MainMenu::AddCustomTypes(int j, const SettingsRecord& settings)
 }
 
 // Free slots are hidden; the menu keeps its ten entries.
-void MainMenu::LoadCustomMenu(const SettingsRecord& settings)
+void MainWindow::LoadCustomMenu(const SettingsRecord& settings)
 {
     for (std::size_t slot = 0; slot < customFileActions_.size(); ++slot) {
         const QString stem = platform::FromAnsi(CustomFileStem(settings, slot));
@@ -457,7 +457,7 @@ void MainMenu::LoadCustomMenu(const SettingsRecord& settings)
 
 // The language is written into the record as it is on disk now, so that nothing another
 // copy of the program wrote meanwhile is undone.
-void MainMenu::SetLanguage(int code)
+void MainWindow::SetLanguage(int code)
 {
     context_.language = LanguageFromCode(code);
     const auto language = static_cast<std::int16_t>(context_.language);
@@ -471,15 +471,15 @@ void MainMenu::SetLanguage(int code)
     ClearInputs();
 }
 
-void MainMenu::SaveInputs()
+void MainWindow::SaveInputs()
 {
     for (int j = 1; j <= 4; ++j)
         savedTypes_[static_cast<std::size_t>(j - 1)] = TypeStem(j);
 }
 
-std::string MainMenu::TypeStem(int j) const { return platform::ToAnsi(TypeIn(j)->currentData().toString()); }
+std::string MainWindow::TypeStem(int j) const { return platform::ToAnsi(TypeIn(j)->currentData().toString()); }
 
-void MainMenu::Activate()
+void MainWindow::Activate()
 {
     if (!settingsChecked_) {
         settingsChecked_ = true;
@@ -498,7 +498,7 @@ void MainMenu::Activate()
 // A damaged CONVERT.INI is said once, at the start, and repaired if the user agrees;
 // otherwise its unusable entries are skipped and the damaged password is offered for
 // removal when it would be asked for.
-void MainMenu::OfferSettingsRepair()
+void MainWindow::OfferSettingsRepair()
 {
     platform::FileSnapshot onDisk;
     const SettingsRecord record = ReadSettings(context_.WorkFolder(), onDisk);
@@ -514,19 +514,19 @@ void MainMenu::OfferSettingsRepair()
         context_.ShowWriteError(this, error);
 }
 
-void MainMenu::ShowMessage(const MessageText& message, bool information)
+void MainWindow::ShowMessage(const MessageText& message, bool information)
 {
     context_.ShowMessage(this, message, information);
 }
 
 // Closing ends the program at once, help windows and all; nothing needs saving.
-void MainMenu::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     emit closed();
 }
 
-void MainMenu::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     QWidget* central = centralWidget();
@@ -538,7 +538,7 @@ void MainMenu::resizeEvent(QResizeEvent* event)
 
 // Entering a unit box by a click, Tab or its list; the window coming back to the front
 // is no entering (re-activation leaves Explain disabled).
-bool MainMenu::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn
         && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {

@@ -24,18 +24,18 @@ namespace convert {
 
 // The converter's main window: the conversion area with its result list, the menus,
 // the tool bar and the status strip, in German, English or French.
-class MainMenu : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `workFolder` holds the unit data files and CONVERT.INI; `programFolder` the help.
-    MainMenu(std::filesystem::path workFolder, std::filesystem::path programFolder);
-    ~MainMenu() override;
+    MainWindow(std::filesystem::path workFolder, std::filesystem::path programFolder);
+    ~MainWindow() override;
 
     // What the dialogs share with this window: language, category, table, help.
     ConverterContext& Context() { return context_; }
     const ConverterContext& Context() const { return context_; }
 
-    // Conversion area (main_menu_conversion.cpp); rows j are 1..4.
+    // Conversion area (main_window_conversion.cpp); rows j are 1..4.
     void TypeInClick(int j);
     void UnitInChange(int j);
     void UnitInClick(int j);
@@ -50,7 +50,7 @@ public:
     void ClearInputs();
     void ExplainClick();
 
-    // Window frame (main_menu.cpp). CONVERT.INI is read once per activation and the
+    // Window frame (main_window.cpp). CONVERT.INI is read once per activation and the
     // record handed on; the first activation offers to repair a damaged one.
     void ApplyLanguage();
     void FillTypeLists(const SettingsRecord& settings);
@@ -72,7 +72,7 @@ public:
     QPushButton* CopyMarkedButton() const { return CopyMarkedButton_; }
     QPushButton* ClearListButton() const { return ClearListButton_; }
     QPushButton* ExplainButton() const { return ExplainButton_; }
-    platform::FlexGrid* Grid1();
+    platform::FlexGrid* ResultList();
     bool ListEmpty() const { return listEmpty_; }
     QAction* LanguageAction(Language language) const;
     QAction* CategoryAction(int index) const { return categoryActions_.at(static_cast<std::size_t>(index)); }
@@ -134,8 +134,8 @@ private:
     QPushButton* CopyButton_ = nullptr;
     QPushButton* ClearListButton_ = nullptr;
     QPushButton* CopyMarkedButton_ = nullptr;
-    platform::FlexGrid* Grid1_ = nullptr;
-    std::array<QToolButton*, 3> Command1_{};
+    platform::FlexGrid* resultList_ = nullptr;
+    std::array<QToolButton*, 3> toolButtons_{};
 
     QMenu* File_ = nullptr;
     QMenu* Database_ = nullptr;
