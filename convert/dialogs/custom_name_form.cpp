@@ -122,10 +122,10 @@ void CustomNameForm::NameListClick()
 
 bool CustomNameForm::NameConformsToDos(const std::string& name)
 {
-    const int check = CheckDosName(name);
-    if (check != 0)
+    const DosNameCheck check = CheckDosName(name);
+    if (check != DosNameCheck::Acceptable)
         context_.ShowMessage(this, DosNameMessage(check, context_.language));
-    return check == 0;
+    return check == DosNameCheck::Acceptable;
 }
 
 void CustomNameForm::AddNameClick()
