@@ -7,7 +7,6 @@
 #include "convert/core/file_messages.h"
 #include "convert/core/settings_check.h"
 #include "convert/dialogs/dialog_hooks.h"
-#include "convert/main/tool_bar_pictures.h"
 #include "platform/core/file_errors.h"
 #include "platform/core/text_trim.h"
 #include "platform/gui/dialogs.h"
@@ -255,20 +254,28 @@ void MainWindow::CreateToolBar()
 {
     auto* toolBar = new QWidget(PictureBig_);
     toolBar->setGeometry(TwipsRect(120, 0, 1485, 690));
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < kToolBarCommands.size(); ++i) {
+        const ToolBarCommand& row = kToolBarCommands[i];
         auto* button = new QToolButton(toolBar);
-        button->setGeometry(TwipsRect(480 * i, 120, 375, 375));
-        button->setIcon(ToolBarPicture(static_cast<ToolBarButton>(i)));
+        button->setGeometry(TwipsRect(480 * static_cast<int>(i), 120, 375, 375));
+        button->setIcon(ToolBarPicture(row.picture));
         button->setIconSize(QSize(TwipsPx(375) - 6, TwipsPx(375) - 6));
         button->setFocusPolicy(Qt::NoFocus);
-        toolButtons_[static_cast<std::size_t>(i)] = button;
+        connect(button, &QToolButton::clicked, this, platform::Guarded([this, command = row.command] { Run(command); }));
+        toolButtons_[i] = button;
     }
-    connect(toolButtons_[0], &QToolButton::clicked, this, platform::Guarded([this] { StartTemperatureConverter(); }));
-    connect(toolButtons_[1], &QToolButton::clicked, this, platform::Guarded([this] {
-                SaveInputs();
-                context_.ShowHelp(0);
-            }));
-    connect(toolButtons_[2], &QToolButton::clicked, this, &QWidget::close);
+}
+
+void MainWindow::Run(Command command)
+{
+    switch (command) {
+    case Command::TemperatureConverter: StartTemperatureConverter(); break;
+    case Command::HelpContents:
+        SaveInputs();
+        context_.ShowHelp(0);
+        break;
+    case Command::Exit: close(); break;
+    }
 }
 
 void MainWindow::CreateMenus()
@@ -295,22 +302,22 @@ void MainWindow::CreateMenus()
         customFileActions_[i] = action;
     }
     FileExit_ = File_->addAction(QString());
-    platform::OnTriggered(FileExit_, this, [this] { close(); });
+    platform::OnTriggered(FileExit_, this, [this] { Run(Command::Exit); });
 
     Optionen_ = menuBar()->addMenu(QString());
     TempConvert_ = Optionen_->addAction(QString());
-    platform::OnTriggered(TempConvert_, this, [this] { StartTemperatureConverter(); });
+    platform::OnTriggered(TempConvert_, this, [this] { Run(Command::TemperatureConverter); });
     CustomNamesEdit_ = Optionen_->addAction(QString());
     platform::OnTriggered(CustomNamesEdit_, this, [this] { RunGuardedByPassword(&OpenCustomFileDialog); });
     Passwort_ = Optionen_->addAction(QString());
     platform::OnTriggered(Passwort_, this, [this] { RunGuardedByPassword(&OpenPasswordDefinition); });
     Sprache_ = Optionen_->addMenu(QString());
-    // Menu order English, German, French; the language codes are 1, 0, 2.
-    for (const int code : {1, 0, 2}) {
+    for (std::size_t i = 0; i < kLanguageCommands.size(); ++i) {
         QAction* action = Sprache_->addAction(QString());
         action->setCheckable(true);
-        platform::OnTriggered(action, this, [this, code] { SetLanguage(code); });
-        languageActions_[static_cast<std::size_t>(code)] = action;
+        const Language language = kLanguageCommands[i].language;
+        platform::OnTriggered(action, this, [this, language] { SetLanguage(language); });
+        languageActions_[i] = action;
     }
     Optionen_->addSeparator();
     const auto otherHelp = [this](const char* file) {
@@ -328,10 +335,7 @@ void MainWindow::CreateMenus()
     Help_ = menuBar()->addMenu(QString());
     connect(Help_, &QMenu::aboutToShow, this, platform::Guarded([this] { SaveInputs(); }));
     HelpIndex_ = Help_->addAction(QString());
-    platform::OnTriggered(HelpIndex_, this, [this] {
-        SaveInputs();
-        context_.ShowHelp(0);
-    });
+    platform::OnTriggered(HelpIndex_, this, [this] { Run(Command::HelpContents); });
     HelpAbout_ = Help_->addAction(QString());
     platform::OnTriggered(HelpAbout_, this, [this] {
         SaveInputs();
@@ -347,7 +351,10 @@ void MainWindow::CreateMenus()
 
 QAction* MainWindow::LanguageAction(Language language) const
 {
-    return languageActions_.at(static_cast<std::size_t>(language));
+    for (std::size_t i = 0; i < kLanguageCommands.size(); ++i)
+        if (kLanguageCommands[i].language == language)
+            return languageActions_[i];
+    return nullptr;
 }
 
 // Commands that may change data files ask for the password first.
@@ -385,9 +392,8 @@ void MainWindow::ApplyLanguage()
     const Language l = context_.language;
     platform::UseQtTranslations(QString::fromLatin1(LanguageTag(l))); // the standard buttons of every box
     const auto text = [l](Caption caption) { return platform::FromAnsi(CaptionText(caption, l)); };
-    toolButtons_[0]->setToolTip(text(Caption::TipTemperature));
-    toolButtons_[1]->setToolTip(text(Caption::TipHelp));
-    toolButtons_[2]->setToolTip(text(Caption::TipExit));
+    for (std::size_t i = 0; i < kToolBarCommands.size(); ++i)
+        toolButtons_[i]->setToolTip(text(kToolBarCommands[i].hint));
     CalculateButton_->setText(text(Caption::Calculate));
     CopyButton_->setText(text(Caption::CopyResult));
     CopyMarkedButton_->setText(text(Caption::CopyMarked));
@@ -408,11 +414,10 @@ void MainWindow::ApplyLanguage()
     TempConvert_->setText(text(Caption::TempConvert));
     Passwort_->setText(text(Caption::Password));
     Sprache_->setTitle(text(Caption::Language));
-    languageActions_[1]->setText(text(Caption::LanguageEnglish));
-    languageActions_[0]->setText(text(Caption::LanguageGerman));
-    languageActions_[2]->setText(text(Caption::LanguageFrench));
-    for (std::size_t code = 0; code < languageActions_.size(); ++code)
-        languageActions_[code]->setChecked(code == static_cast<std::size_t>(l));
+    for (std::size_t i = 0; i < kLanguageCommands.size(); ++i) {
+        languageActions_[i]->setText(text(kLanguageCommands[i].text));
+        languageActions_[i]->setChecked(kLanguageCommands[i].language == l);
+    }
     Constants_->setText(text(Caption::Constants));
     Geometry_->setText(text(Caption::Geometry));
     Help_->setTitle(text(Caption::Help));
@@ -457,12 +462,12 @@ void MainWindow::LoadCustomMenu(const SettingsRecord& settings)
 
 // The language is written into the record as it is on disk now, so that nothing another
 // copy of the program wrote meanwhile is undone.
-void MainWindow::SetLanguage(int code)
+void MainWindow::SetLanguage(Language language)
 {
-    context_.language = LanguageFromCode(code);
-    const auto language = static_cast<std::int16_t>(context_.language);
-    if (const auto error = UpdateSettings(context_.WorkFolder(), [language](SettingsRecord& record) {
-            record.Language = language;
+    context_.language = language;
+    const auto code = static_cast<std::int16_t>(language);
+    if (const auto error = UpdateSettings(context_.WorkFolder(), [code](SettingsRecord& record) {
+            record.Language = code;
         }))
         context_.ShowWriteError(this, error);
     settings_ = ReadSettings(context_.WorkFolder());

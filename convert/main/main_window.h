@@ -2,6 +2,7 @@
 #include "convert/core/messages.h"
 #include "convert/core/settings.h"
 #include "convert/dialogs/converter_context.h"
+#include "convert/main/commands.h"
 
 #include <QMainWindow>
 #include <array>
@@ -56,7 +57,8 @@ public:
     void FillTypeLists(const SettingsRecord& settings);
     void AddCustomTypes(int j, const SettingsRecord& settings);
     void LoadCustomMenu(const SettingsRecord& settings);
-    void SetLanguage(int code);
+    void SetLanguage(Language language);
+    void Run(Command command); // a tool bar button or menu item
     void SaveInputs();
     void Activate();
 
@@ -135,7 +137,7 @@ private:
     QPushButton* ClearListButton_ = nullptr;
     QPushButton* CopyMarkedButton_ = nullptr;
     platform::FlexGrid* resultList_ = nullptr;
-    std::array<QToolButton*, 3> toolButtons_{};
+    std::array<QToolButton*, kToolBarCommands.size()> toolButtons_{};
 
     QMenu* File_ = nullptr;
     QMenu* Database_ = nullptr;
@@ -149,7 +151,7 @@ private:
     QAction* TempConvert_ = nullptr;
     QAction* CustomNamesEdit_ = nullptr;
     QAction* Passwort_ = nullptr;
-    std::array<QAction*, 3> languageActions_{}; // German, English, French
+    std::array<QAction*, kLanguageCommands.size()> languageActions_{}; // in the rows of kLanguageCommands
     QAction* Constants_ = nullptr;
     QAction* Geometry_ = nullptr;
     QAction* HelpIndex_ = nullptr;
