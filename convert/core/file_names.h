@@ -22,7 +22,7 @@ bool IsUsableCustomStem(std::string_view stem);
 // True when `name` in `folder` is a file, not a folder; the name's case is ignored.
 bool FileExists(const std::filesystem::path& folder, const std::string& name);
 
-// True when `name` ends in ".VAL" in capitals.
+// True when `name` ends in ".VAL", in any letter case.
 bool HasUnitFileExtension(std::string_view name);
 
 } // namespace convert
