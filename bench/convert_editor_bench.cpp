@@ -4,7 +4,7 @@
 #include "convert/core/unit_file_read.h"
 #include "convert/core/unit_table.h"
 #include "convert/dialogs/converter_context.h"
-#include "convert/dialogs/form1.h"
+#include "convert/dialogs/unit_database_editor.h"
 #include "convert/dialogs/unit_input_form.h"
 #include "platform/gui/scripted_dialogs.h"
 
@@ -41,7 +41,7 @@ void BM_OpenEditor101(benchmark::State& state)
     convert::ConverterContext context(Folder(), Folder());
     context.category = "Big";
     for (auto _ : state) {
-        convert::Form1 editor(context);
+        convert::UnitDatabaseEditor editor(context);
         editor.show(); // reads the file and draws the grid
         QCoreApplication::processEvents();
     }
@@ -54,7 +54,7 @@ void BM_TypeOneFactor101(benchmark::State& state)
     platform::ScopedDialogs installed(dialogs);
     convert::ConverterContext context(Folder(), Folder());
     context.category = "Big";
-    convert::Form1 editor(context);
+    convert::UnitDatabaseEditor editor(context);
     editor.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {

@@ -74,7 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     TryStrToInt(text);
-    StrToIntDef(text, 0);
     for (const char separator : {'.', ','}) {
         if (const auto value = TryStrToFloat(text, separator)) {
             FUZZ_CHECK(std::isfinite(*value));

@@ -1,9 +1,9 @@
 #include "atomara/data/settings_folder.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/text_trim.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace atomara {
 namespace {
@@ -31,8 +31,7 @@ std::string FolderFromText(std::string text, const std::string& executableFolder
 std::string SettingsFolderFromCommandLine(const std::string& commandLine, const std::string& executableFolder,
                                           char pathSeparator)
 {
-    std::string lower = commandLine;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = platform::AsciiLowercase(commandLine);
     const auto exe = lower.find(".exe");
     if (exe == std::string::npos)
         return WithSeparator(executableFolder, pathSeparator);

@@ -28,7 +28,6 @@ public:
 
     const std::string& Readout() const { return readout_; }
     double Accumulator() const { return accumulator_; }
-    double Operand() const { return operand_; }
     bool DecimalEntered() const { return decimalEntered_; }
     int OperandCount() const { return operandCount_; }
     CalcInput LastInput() const { return lastInput_; }

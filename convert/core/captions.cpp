@@ -76,12 +76,6 @@ std::string HelpFileName(Language language)
     return files.at(Index(language));
 }
 
-std::string StripAmpersand(std::string text)
-{
-    std::erase(text, '&');
-    return text;
-}
-
 MessageText NoCustomFilesMessage(Language language)
 {
     static constexpr Texts texts = {
@@ -112,14 +106,6 @@ MessageText MissingOutputUnitMessage(Language language, int row)
                                     "Veuillez choisir l'unité de sortie de la ligne %r."};
     return Message(kErrorTitles, Replace(platform::Utf8ToAnsi(texts.at(Index(language))), "%r", std::to_string(row)),
                    language);
-}
-
-MessageText NotYetAvailableMessage(Language language)
-{
-    static constexpr Texts texts = {"Diese Funktion folgt in einer späteren Version.",
-                                    "This function comes with a later version.",
-                                    "Cette fonction suivra dans une version ultérieure."};
-    return Message({"Mitteilung", "Message", "Message"}, platform::Utf8ToAnsi(texts.at(Index(language))), language);
 }
 
 } // namespace convert

@@ -24,13 +24,9 @@ std::string CaptionText(Caption caption, Language language);
 // The help file of a language.
 std::string HelpFileName(Language language);
 
-// The text with every "&" removed.
-std::string StripAmpersand(std::string text);
-
 // Message boxes of the main window beyond those of the core's files.
 MessageText NoCustomFilesMessage(Language language);
 MessageText UnknownUnitMessage(Language language, const std::string& unit, const std::string& category);
 MessageText MissingOutputUnitMessage(Language language, int row);
-MessageText NotYetAvailableMessage(Language language);
 
 } // namespace convert

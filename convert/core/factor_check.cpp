@@ -1,7 +1,7 @@
 #include "convert/core/factor_check.h"
 
+#include "convert/core/file_names.h"
 #include "convert/core/plain_number.h"
-#include "platform/core/ascii_case.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +102,7 @@ std::vector<std::filesystem::path> UnitFilesIn(const std::filesystem::path& fold
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
         std::error_code notRegular;
-        if (name.size() > 4 && platform::AsciiUppercase(name.substr(name.size() - 4)) == kUnitFileExtension
+        if (name.size() > 4 && HasUnitFileExtension(name)
             && entry.is_regular_file(notRegular))
             files.push_back(entry.path());
     }

@@ -7,22 +7,22 @@
 
 namespace convert {
 
-int CheckDosName(std::string_view stem)
+DosNameCheck CheckDosName(std::string_view stem)
 {
     if (stem.size() >= 9)
-        return 1;
+        return DosNameCheck::NotConforming;
     if (stem.find_first_of("\"/[]|<>+=;, ") != std::string_view::npos)
-        return 1;
+        return DosNameCheck::NotConforming;
     if (std::any_of(stem.begin(), stem.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }))
-        return 1;
+        return DosNameCheck::NotConforming;
     if (const auto colon = stem.find(':'); colon != std::string_view::npos && colon >= 2)
-        return 1;
+        return DosNameCheck::NotConforming;
     if (const auto first = stem.find_first_of(":\\."); first != std::string_view::npos)
-        return stem[first] == '.' ? 2 : 1;
-    return 0;
+        return stem[first] == '.' ? DosNameCheck::ContainsPeriod : DosNameCheck::NotConforming;
+    return DosNameCheck::Acceptable;
 }
 
-bool IsUsableCustomStem(std::string_view stem) { return !stem.empty() && CheckDosName(stem) == 0; }
+bool IsUsableCustomStem(std::string_view stem) { return !stem.empty() && CheckDosName(stem) == DosNameCheck::Acceptable; }
 
 bool FileExists(const std::filesystem::path& folder, const std::string& name)
 {

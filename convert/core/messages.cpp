@@ -64,10 +64,10 @@ MessageText WithReason(MessageText message, std::error_code reason)
     return message;
 }
 
-MessageText DosNameMessage(int checkResult, Language language)
+MessageText DosNameMessage(DosNameCheck fault, Language language)
 {
     const Texts titles = {"Fehler!", "Error!", "Erreur!"};
-    if (checkResult == 2)
+    if (fault == DosNameCheck::ContainsPeriod)
         return Message(titles,
                        {"Name darf keinen Punkt enthalten!", "The file name must not contain a period!",
                         "Le nom du fichier ne doit pas contenir un point!"},

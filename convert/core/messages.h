@@ -1,6 +1,8 @@
 #pragma once
 // Texts of the message boxes the core's failures lead to, per language, as ANSI
 // bytes. The core shows nothing; the windows show these with a warning icon and OK.
+#include "convert/core/file_names.h"
+
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -31,8 +33,8 @@ MessageText WriteErrorMessage(Language language);
 // `message` followed by the system's reason for the failure, on a line of its own.
 MessageText WithReason(MessageText message, std::error_code reason);
 
-// CheckDosName's result 1 (not DOS-conforming) or 2 (contains a period).
-MessageText DosNameMessage(int checkResult, Language language);
+// What is wrong with a name CheckDosName does not accept.
+MessageText DosNameMessage(DosNameCheck fault, Language language);
 
 // A chosen file whose name does not end in ".VAL".
 MessageText NotAUnitFileMessage(Language language);

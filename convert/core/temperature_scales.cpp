@@ -9,10 +9,12 @@ namespace {
 
 constexpr double kKelvin = 273.15;  // K at 0 °C
 constexpr double kRankine = 491.67; // °R at 0 °C
-constexpr double a = static_cast<float>(1.8);
-constexpr double b = static_cast<float>(0.8);
-constexpr double c = static_cast<float>(0.5555556);
-constexpr double d = static_cast<float>(0.44444445);
+// Degrees of one scale per degree of another, rounded to single precision: the results
+// shown have always carried that rounding.
+constexpr double kFahrenheitPerCelsius = static_cast<float>(1.8);
+constexpr double kReaumurPerCelsius = static_cast<float>(0.8);
+constexpr double kCelsiusPerFahrenheit = static_cast<float>(0.5555556);
+constexpr double kReaumurPerFahrenheit = static_cast<float>(0.44444445);
 
 } // namespace
 
@@ -23,37 +25,37 @@ double ConvertTemperature(double x, TemperatureScale from, TemperatureScale to)
     case S::Celsius:
         switch (to) {
         case S::Celsius: return x;
-        case S::Fahrenheit: return x * a + 32;
+        case S::Fahrenheit: return x * kFahrenheitPerCelsius + 32;
         case S::Kelvin: return x + kKelvin;
-        case S::Rankine: return x * a + kRankine;
-        case S::Reaumur: return x * b;
+        case S::Rankine: return x * kFahrenheitPerCelsius + kRankine;
+        case S::Reaumur: return x * kReaumurPerCelsius;
         }
         break;
     case S::Fahrenheit:
         switch (to) {
         case S::Celsius: return (x - 32) * 5 / 9;
         case S::Fahrenheit: return x;
-        case S::Kelvin: return (x - 32) * c + kKelvin;
+        case S::Kelvin: return (x - 32) * kCelsiusPerFahrenheit + kKelvin;
         case S::Rankine: return (x + kRankine) - 32;
-        case S::Reaumur: return (x - 32) * d;
+        case S::Reaumur: return (x - 32) * kReaumurPerFahrenheit;
         }
         break;
     case S::Kelvin:
         switch (to) {
         case S::Celsius: return x - kKelvin;
-        case S::Fahrenheit: return (x - kKelvin) * a + 32;
+        case S::Fahrenheit: return (x - kKelvin) * kFahrenheitPerCelsius + 32;
         case S::Kelvin: return x;
-        case S::Rankine: return (x - kKelvin) * a + kRankine;
-        case S::Reaumur: return (x - kKelvin) * b;
+        case S::Rankine: return (x - kKelvin) * kFahrenheitPerCelsius + kRankine;
+        case S::Reaumur: return (x - kKelvin) * kReaumurPerCelsius;
         }
         break;
     case S::Rankine:
         switch (to) {
         case S::Celsius: return (x - kRankine) * 5 / 9;
         case S::Fahrenheit: return (x - kRankine) + 32;
-        case S::Kelvin: return (x - kRankine) * c + kKelvin;
+        case S::Kelvin: return (x - kRankine) * kCelsiusPerFahrenheit + kKelvin;
         case S::Rankine: return x;
-        case S::Reaumur: return (x - kRankine) * d;
+        case S::Reaumur: return (x - kRankine) * kReaumurPerFahrenheit;
         }
         break;
     case S::Reaumur:

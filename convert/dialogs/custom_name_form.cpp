@@ -41,10 +41,10 @@ CustomNameForm::CustomNameForm(ConverterContext& context, QWidget* parent)
     setFont(platform::WindowFont(13));
     setFixedSize(platform::TwipsPx(7080), platform::TwipsPx(2280));
 
-    List1_ = new QListWidget(this);
-    List1_->setGeometry(TwipsRect(120, 120, 1575, 2010));
+    NameList_ = new QListWidget(this);
+    NameList_->setGeometry(TwipsRect(120, 120, 1575, 2010));
     // Chosen by a click or by the arrow keys.
-    connect(List1_, &QListWidget::itemSelectionChanged, this, platform::Guarded([this] { List1Click(); }));
+    connect(NameList_, &QListWidget::itemSelectionChanged, this, platform::Guarded([this] { NameListClick(); }));
     auto* frame = new QGroupBox(text(DialogText::CustomFrame), this);
     frame->setGeometry(TwipsRect(1800, 0, 5175, 855));
     OptionNew_ = new QRadioButton(text(DialogText::CustomNew), frame);
@@ -78,11 +78,11 @@ CustomNameForm::CustomNameForm(ConverterContext& context, QWidget* parent)
 
 void CustomNameForm::ReloadList()
 {
-    List1_->clear();
+    NameList_->clear();
     const SettingsRecord record = ReadSettings(context_.WorkFolder(), settingsOnDisk_);
     for (std::size_t slot = 0; slot < kCustomFileSlots; ++slot)
         if (const std::string stem = CustomFileStem(record, slot); !stem.empty())
-            List1_->addItem(platform::FromAnsi(stem));
+            NameList_->addItem(platform::FromAnsi(stem));
     SelectOldName({});
 }
 
@@ -114,18 +114,18 @@ void CustomNameForm::SelectOldName(const std::string& name)
     DeleteName_->setEnabled(!oldName_.empty());
 }
 
-void CustomNameForm::List1Click()
+void CustomNameForm::NameListClick()
 {
-    const QList<QListWidgetItem*> selected = List1_->selectedItems();
+    const QList<QListWidgetItem*> selected = NameList_->selectedItems();
     SelectOldName(selected.isEmpty() ? std::string() : platform::ToAnsi(selected.first()->text()));
 }
 
 bool CustomNameForm::NameConformsToDos(const std::string& name)
 {
-    const int check = CheckDosName(name);
-    if (check != 0)
+    const DosNameCheck check = CheckDosName(name);
+    if (check != DosNameCheck::Acceptable)
         context_.ShowMessage(this, DosNameMessage(check, context_.language));
-    return check == 0;
+    return check == DosNameCheck::Acceptable;
 }
 
 void CustomNameForm::AddNameClick()
@@ -187,7 +187,7 @@ CustomNameForm::Step CustomNameForm::TryToAdd()
     AddCustomFile(record, name);
     if (!SettingsWritten(WriteSettings(record, context_.WorkFolder(), settingsOnDisk_)))
         return Step::Stop;
-    List1_->addItem(platform::FromAnsi(name));
+    NameList_->addItem(platform::FromAnsi(name));
     if (!existing) {
         UnitTable& table = context_.Table();
         table.UnitCount = 0; // a new file that holds no units
@@ -238,7 +238,7 @@ void CustomNameForm::EditNameClick()
             std::filesystem::rename(to, *from, error); // the list still names the old file
             return;
         }
-        if (QListWidgetItem* item = List1_->currentItem())
+        if (QListWidgetItem* item = NameList_->currentItem())
             item->setText(platform::FromAnsi(name));
         oldName_ = name; // a second change starts from the new name
         return;
@@ -254,8 +254,8 @@ void CustomNameForm::DeleteNameClick()
     RemoveCustomFile(record, oldName_);
     if (!SettingsWritten(WriteSettings(record, context_.WorkFolder(), settingsOnDisk_)))
         return;
-    delete List1_->takeItem(List1_->currentRow());
-    List1_->clearSelection(); // the next entry is not chosen by this
+    delete NameList_->takeItem(NameList_->currentRow());
+    NameList_->clearSelection(); // the next entry is not chosen by this
     oldName_.clear();
 }
 

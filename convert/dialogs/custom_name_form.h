@@ -21,12 +21,12 @@ class CustomNameForm : public QDialog {
 public:
     CustomNameForm(ConverterContext& context, QWidget* parent = nullptr);
 
-    void List1Click();
+    void NameListClick();
     void AddNameClick();
     void EditNameClick();
     void DeleteNameClick();
 
-    QListWidget* List() const { return List1_; }
+    QListWidget* List() const { return NameList_; }
     QRadioButton* OptionNew() const { return OptionNew_; }
     QRadioButton* OptionExist() const { return OptionExist_; }
     QPushButton* AddNameButton() const { return AddName_; }
@@ -43,7 +43,7 @@ private:
     bool SettingsWritten(std::error_code error);
 
     ConverterContext& context_;
-    QListWidget* List1_ = nullptr;
+    QListWidget* NameList_ = nullptr;
     QRadioButton* OptionNew_ = nullptr;
     QRadioButton* OptionExist_ = nullptr;
     QPushButton* AddName_ = nullptr;

@@ -4,7 +4,7 @@
 #include "convert/core/password.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/custom_name_form.h"
-#include "convert/dialogs/form1.h"
+#include "convert/dialogs/unit_database_editor.h"
 #include "convert/dialogs/password_forms.h"
 #include "convert/dialogs/temp_calc_form.h"
 #include "platform/gui/dialogs.h"
@@ -40,7 +40,7 @@ bool RemoveDamagedPassword(ConverterContext& context, QWidget* parent)
 // A file the editor cannot read whole is reported and left as it is.
 void OpenUnitDatabaseEditor(ConverterContext& context, QWidget* parent)
 {
-    Form1 editor(context, parent);
+    UnitDatabaseEditor editor(context, parent);
     if (!editor.CanEdit()) {
         context.ShowMessage(parent, EditorRefusesMessage(context.language, editor.FileName(), editor.FileRead()));
         return;

@@ -63,27 +63,27 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     connect(OKButton_, &QPushButton::clicked, this, platform::Guarded([this] { Confirm(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    Text1_ = new QLineEdit(this);
-    Text1_->setGeometry(TwipsRect(240, 2640, 3375, 285));
+    InputBox_ = new QLineEdit(this);
+    InputBox_->setGeometry(TwipsRect(240, 2640, 3375, 285));
     auto* longLabel = new QLabel(text(DialogText::InputLongName), this);
     longLabel->setGeometry(TwipsRect(240, 3240, 2295, 255));
     LongNameBox_ = new QLineEdit(this);
     LongNameBox_->setGeometry(TwipsRect(240, 3480, 3375, 285));
-    Text1_->installEventFilter(this);
+    InputBox_->installEventFilter(this);
     // Enter in either field confirms.
-    connect(Text1_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
+    connect(InputBox_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
     connect(LongNameBox_, &QLineEdit::returnPressed, OKButton_, &QPushButton::click);
 
     // Names no longer than the file takes back; typing stops at the limit.
     if (!factor)
-        Text1_->setMaxLength(static_cast<int>(kMaxUnitNameLength));
+        InputBox_->setMaxLength(static_cast<int>(kMaxUnitNameLength));
     LongNameBox_->setMaxLength(static_cast<int>(kMaxLongNameLength));
     if (factor) {
         QPushButton* calculator = button(text(DialogText::InputCalculator), TwipsRect(2040, 1320, 1575, 375));
         QPushButton* clipboard = button(text(DialogText::InputFromClipboard), TwipsRect(1440, 2040, 2175, 375));
         connect(calculator, &QPushButton::clicked, this, platform::Guarded([this] { OpenCalculator(); }));
         connect(clipboard, &QPushButton::clicked, this, platform::Guarded([this] { FromClipboard(); }));
-        Text1_->setText(factorText);
+        InputBox_->setText(factorText);
     } else {
         Hoch3Button_ = button(text(DialogText::InputPower3), TwipsRect(240, 1560, 1935, 375));
         Hoch2Button_ = button(text(DialogText::InputPower2), TwipsRect(240, 2040, 1935, 375));
@@ -94,7 +94,7 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     }
     if (edit) {
         const UnitTable& table = context.Table();
-        Text1_->setText(platform::FromAnsi(table.UnitNames[static_cast<std::size_t>(unit)]));
+        InputBox_->setText(platform::FromAnsi(table.UnitNames[static_cast<std::size_t>(unit)]));
         LongNameBox_->setText(platform::FromAnsi(table.LongNames[static_cast<std::size_t>(unit)]));
     }
     // The long-name row: when editing, and for a new unit in English only.
@@ -102,18 +102,18 @@ UnitInputForm::UnitInputForm(ConverterContext& context, UnitInputJob job, int un
     setFixedSize(TwipsPx(kClientWidth), TwipsPx(longName ? kFullHeight : kShortHeight));
     context_.InstallHelpKey(this, kEditorHelpTopic);
     platform::CenterOnScreen(*this);
-    Text1_->setFocus();
+    InputBox_->setFocus();
 }
 
-QString UnitInputForm::Text1() const { return Text1_->text(); }
+QString UnitInputForm::InputText() const { return InputBox_->text(); }
 
 // A button that takes the focus takes the field's selection with it; it is kept here.
 bool UnitInputForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1_ && event->type() == QEvent::FocusOut) {
-        keptSelectionStart_ = Text1_->hasSelectedText() ? Text1_->selectionStart() : -1;
-        keptSelectionLength_ = static_cast<int>(Text1_->selectedText().size());
-    } else if (watched == Text1_ && event->type() == QEvent::FocusIn) {
+    if (watched == InputBox_ && event->type() == QEvent::FocusOut) {
+        keptSelectionStart_ = InputBox_->hasSelectedText() ? InputBox_->selectionStart() : -1;
+        keptSelectionLength_ = static_cast<int>(InputBox_->selectedText().size());
+    } else if (watched == InputBox_ && event->type() == QEvent::FocusIn) {
         keptSelectionStart_ = -1;
     }
     return QDialog::eventFilter(watched, event);
@@ -122,26 +122,26 @@ bool UnitInputForm::eventFilter(QObject* watched, QEvent* event)
 // Over the selection if there is one, else at the end, never at the caret.
 void UnitInputForm::InsertCharacter(QChar character)
 {
-    QString text = Text1_->text();
-    const int start = Text1_->hasSelectedText() ? Text1_->selectionStart() : keptSelectionStart_;
-    const int length = Text1_->hasSelectedText() ? static_cast<int>(Text1_->selectedText().size()) : keptSelectionLength_;
+    QString text = InputBox_->text();
+    const int start = InputBox_->hasSelectedText() ? InputBox_->selectionStart() : keptSelectionStart_;
+    const int length = InputBox_->hasSelectedText() ? static_cast<int>(InputBox_->selectedText().size()) : keptSelectionLength_;
     if (start >= 0 && start + length <= text.size())
         text.replace(start, length, character);
     else
         text.append(character);
     keptSelectionStart_ = -1;
-    Text1_->setText(text);
-    Text1_->setCursorPosition(text.size());
-    Text1_->setFocus();
+    InputBox_->setText(text);
+    InputBox_->setCursorPosition(text.size());
+    InputBox_->setFocus();
 }
 
-void UnitInputForm::FromClipboard() { Text1_->setText(platform::ClipboardText()); }
+void UnitInputForm::FromClipboard() { InputBox_->setText(platform::ClipboardText()); }
 
 void UnitInputForm::OpenCalculator()
 {
-    Calculator calculator(context_, Text1_->text(), this);
+    Calculator calculator(context_, InputBox_->text(), this);
     if (platform::CurrentDialogs().ShowModal(calculator) == QDialog::Accepted)
-        Text1_->setText(calculator.TakenOver());
+        InputBox_->setText(calculator.TakenOver());
 }
 
 // A name the data file could not give back is refused here, with the reason.
@@ -166,15 +166,15 @@ bool UnitInputForm::FactorCanBeStored(const QString& text)
     if (IsStorableFactor(TextToNumber(CommaToPoint(platform::ToAnsi(text)))))
         return true;
     context_.ShowMessage(this, Message(DialogMessage::FactorOutOfRange, context_.language));
-    Text1_->setFocus();
+    InputBox_->setFocus();
     return false;
 }
 
 void UnitInputForm::Confirm()
 {
-    if (job_ != UnitInputJob::Factor && !NameCanBeStored(Text1_->text()))
+    if (job_ != UnitInputJob::Factor && !NameCanBeStored(InputBox_->text()))
         return;
-    if (job_ == UnitInputJob::Factor && !FactorCanBeStored(Text1_->text()))
+    if (job_ == UnitInputJob::Factor && !FactorCanBeStored(InputBox_->text()))
         return;
     if (job_ == UnitInputJob::NewUnit)
         AddaUnit();
@@ -186,7 +186,7 @@ void UnitInputForm::Confirm()
 // An empty name changes nothing.
 void UnitInputForm::AddaUnit()
 {
-    const std::string name = platform::ToAnsi(Text1_->text());
+    const std::string name = platform::ToAnsi(InputBox_->text());
     if (name.empty())
         return;
     if (context_.resetInputs)
@@ -197,7 +197,7 @@ void UnitInputForm::AddaUnit()
 
 void UnitInputForm::EditaUnit()
 {
-    const std::string name = platform::ToAnsi(Text1_->text());
+    const std::string name = platform::ToAnsi(InputBox_->text());
     if (name.empty())
         return;
     if (context_.resetInputs)

@@ -25,8 +25,8 @@ public:
                   QWidget* parent = nullptr);
 
     // The name or the factor as typed: what the editor reads when the dialog closes.
-    QString Text1() const;
-    QLineEdit* TextBox() const { return Text1_; }
+    QString InputText() const;
+    QLineEdit* TextBox() const { return InputBox_; }
     QLineEdit* LongNameBox() const { return LongNameBox_; }
     QPushButton* OKButton() const { return OKButton_; }
     // The character buttons of the name jobs; null for a factor.
@@ -52,7 +52,7 @@ private:
     ConverterContext& context_;
     UnitInputJob job_;
     int unit_;
-    QLineEdit* Text1_ = nullptr;
+    QLineEdit* InputBox_ = nullptr;
     QLineEdit* LongNameBox_ = nullptr;
     QPushButton* OKButton_ = nullptr;
     QPushButton* Hoch2Button_ = nullptr;

@@ -4,7 +4,7 @@
 #include "convert/core/settings.h"
 #include "convert/core/working_folder.h"
 #include "convert/main/app_icon.h"
-#include "convert/main/main_menu.h"
+#include "convert/main/main_window.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/help_viewer.h"
@@ -69,9 +69,9 @@ int main(int argc, char* argv[])
     QFont font = QApplication::font();
     font.setFamilies(platform::WindowFont(13).families());
     QApplication::setFont(font);
-    convert::MainMenu window(work, *shipped);
+    convert::MainWindow window(work, *shipped);
     // The main window's close ends the program, also while a help window is open.
-    QObject::connect(&window, &convert::MainMenu::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&window, &convert::MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     platform::CloseOnTermination([&window] { window.close(); });
     window.show();
     window.Activate();

@@ -10,13 +10,6 @@ namespace platform {
 constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-inline std::string AsciiUppercase(std::string_view text)
-{
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), AsciiUpper);
-    return upper;
-}
-
 inline std::string AsciiLowercase(std::string_view text)
 {
     std::string lower(text);

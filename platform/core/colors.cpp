@@ -46,7 +46,6 @@ SystemPalette ClassicSystemPalette()
     return p;
 }
 
-const SystemPalette& CurrentSystemPalette() { return Palette(); }
 void SetSystemPalette(const SystemPalette& palette) { Palette() = palette; }
 
 TColor ColorToRGB(TColor color)

@@ -64,9 +64,8 @@ using SystemPalette = std::array<TColor, static_cast<std::size_t>(SystemColor::C
 // The classic desktop palette: silver button faces, white windows, black text.
 SystemPalette ClassicSystemPalette();
 
-// The palette ColorToRGB resolves system colours with. The GUI layer sets it from the
-// desktop's palette at start-up; tests set it explicitly.
-const SystemPalette& CurrentSystemPalette();
+// Sets the palette ColorToRGB resolves system colours with. The GUI layer sets it from
+// the desktop's palette at start-up; tests set it explicitly.
 void SetSystemPalette(const SystemPalette& palette);
 
 // An RGB colour unchanged; a system colour as its current RGB value. An unknown

@@ -1,20 +1,11 @@
 #include "platform/core/file_lookup.h"
 
+#include "platform/core/ascii_case.h"
+
 #include <algorithm>
-#include <cctype>
 #include <system_error>
 
 namespace platform {
-namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b)
-{
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
-
-} // namespace
 
 std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder,
                                                     const std::string& name)
@@ -27,7 +18,7 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
     if (error)
         return std::nullopt;
     for (const auto& entry : it)
-        if (EqualNoCase(entry.path().filename().string(), name))
+        if (EqualIgnoringAsciiCase(entry.path().filename().string(), name))
             return folder / entry.path().filename();
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "platform/core/ini_file.h"
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/errors.h"
 #include "platform/core/number_conversion.h"
@@ -7,7 +8,6 @@
 #include "platform/core/text_trim.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -16,13 +16,6 @@ namespace platform {
 namespace {
 
 std::string_view Trim(std::string_view s) { return platform::Trim(s, " \t"); }
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
 
 // The section name of a "[name]" line.
 std::optional<std::string_view> SectionOf(std::string_view line)
@@ -66,7 +59,7 @@ std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines, st
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = SectionOf(lines[i]);
-        if (!name || !EqualNoCase(*name, section))
+        if (!name || !EqualIgnoringAsciiCase(*name, section))
             continue;
         SectionSpan span{i, i + 1};
         for (std::size_t j = i + 1; j < lines.size() && !SectionOf(lines[j]); ++j)
@@ -82,7 +75,7 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, const 
 {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
         const auto entry = KeyOf(lines[i]);
-        if (entry && EqualNoCase(entry->key, key))
+        if (entry && EqualIgnoringAsciiCase(entry->key, key))
             return i;
     }
     return std::nullopt;
@@ -107,16 +100,6 @@ std::optional<std::string> Lookup(const std::filesystem::path& file, std::string
         return std::nullopt;
     return LookupInLines(SplitLines(*bytes), section, key);
 }
-
-} // namespace
-
-std::string GetPrivateProfileString(const std::filesystem::path& file, std::string_view section,
-                                    std::string_view key, std::string_view fallback)
-{
-    return Lookup(file, section, key).value_or(std::string(fallback));
-}
-
-namespace {
 
 void SetValue(std::vector<std::string>& lines, std::string_view section, std::string_view key, std::string_view value)
 {

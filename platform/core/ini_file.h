@@ -21,8 +21,6 @@ namespace platform {
 // Values are cut to this many characters, as a 1024-byte read buffer would.
 constexpr std::size_t kMaxProfileValueLength = 1023;
 
-std::string GetPrivateProfileString(const std::filesystem::path& file, std::string_view section,
-                                    std::string_view key, std::string_view fallback);
 // Whether the format can hold `value`: a line break would start a new line, and the
 // blanks at either end and quotes around the whole are lost on reading.
 bool IniCanHold(std::string_view value);

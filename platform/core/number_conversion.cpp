@@ -83,11 +83,6 @@ std::int32_t StrToInt(std::string_view text)
     throw NotAnIntegerError(text);
 }
 
-std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback)
-{
-    return TryStrToInt(text).value_or(fallback);
-}
-
 std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator)
 {
     std::size_t begin = 0;

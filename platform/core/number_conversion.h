@@ -18,7 +18,6 @@ EConvertError NotAFloatError(std::string_view text);
 // The result must fit in 32 bits (hexadecimal may use all 32 bits, as in "$80000005").
 std::int32_t StrToInt(std::string_view text);
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
-std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback);
 
 // Optional blanks around, optional sign, digits with the given decimal separator,
 // optional exponent ("E" or "e", optional sign, digits). No thousands separators.

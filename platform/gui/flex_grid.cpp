@@ -391,11 +391,6 @@ void FlexGrid::SetColWidth(int col, int pixels)
         setColumnWidth(col - model_->FixedCols(), pixels);
 }
 
-int FlexGrid::ColWidth(int col) const
-{
-    return col < model_->FixedCols() ? verticalHeader()->width() : columnWidth(col - model_->FixedCols());
-}
-
 int FlexGrid::WidestText(int col) const
 {
     // Item views draw a cell's text this far inside its edges; labels keep the

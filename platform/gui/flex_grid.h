@@ -45,7 +45,6 @@ public:
 
     void SetColWidthTwips(int col, int twips);
     void SetColWidth(int col, int pixels);
-    int ColWidth(int col) const;
     // The width column `col` needs to show its widest text whole, in pixels: the text
     // and the margins the style keeps around it in a cell or a label.
     int WidestText(int col) const;

@@ -40,8 +40,7 @@ void ScriptedDialogs::SetFailureReporter(std::function<void(const QString&)> rep
 
 void ScriptedDialogs::Unexpected(const QString& what) const
 {
-    if (strict_)
-        Reporter()(QStringLiteral("Unexpected %1").arg(what));
+    Reporter()(QStringLiteral("Unexpected %1").arg(what));
 }
 
 MessageResult ScriptedDialogs::MessageBox(QWidget*, const QString& title, const QString& text, MessageIcon icon,

@@ -50,8 +50,6 @@ public:
     void AnswerColor(std::optional<QColor> color);
     void AnswerInput(std::optional<QString> text);
 
-    // Whether unannounced boxes are failures; on by default.
-    void SetStrict(bool strict) { strict_ = strict; }
     // How a failure is reported; the test programs set it once to their framework's.
     static void SetFailureReporter(std::function<void(const QString&)> report);
 
@@ -65,7 +63,6 @@ public:
 private:
     void Unexpected(const QString& what) const;
 
-    bool strict_ = true;
     std::deque<std::optional<MessageResult>> answers_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
     std::deque<std::optional<QString>> openFileAnswers_;

@@ -3,7 +3,7 @@
 #include "convert/dialogs/calculator.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/dialog_hooks.h"
-#include "convert/dialogs/form1.h"
+#include "convert/dialogs/unit_database_editor.h"
 #include "convert/dialogs/unit_input_form.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
@@ -37,9 +37,9 @@ protected:
     }
 
     // Opens the editor on the category's file, as the main window does.
-    Form1& Open()
+    UnitDatabaseEditor& Open()
     {
-        editor = std::make_unique<Form1>(context);
+        editor = std::make_unique<UnitDatabaseEditor>(context);
         editor->show();
         QCoreApplication::processEvents();
         return *editor;
@@ -100,7 +100,7 @@ protected:
     platform::ScriptedDialogs dialogs;
     platform::ScopedDialogs installed{dialogs};
     ConverterContext context;
-    std::unique_ptr<Form1> editor;
+    std::unique_ptr<UnitDatabaseEditor> editor;
     int resets = 0;
 };
 
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(EditorTest, AMissingFileOpensEmptyAndTheFirstUnitAsksForNoFactor)
 {
-    Form1& form = Open();
+    UnitDatabaseEditor& form = Open();
     EXPECT_EQ(form.windowTitle(), "Myunits database");
     EXPECT_EQ(form.Grid()->Rows(), 2);
     EXPECT_EQ(Cell(0, 0), "UNIT");
@@ -129,7 +129,7 @@ TEST_F(EditorTest, AMissingFileOpensEmptyAndTheFirstUnitAsksForNoFactor)
 
 TEST_F(EditorTest, ASecondUnitWaitsForItsFactorInItsOwnRow)
 {
-    Form1& form = Open();
+    UnitDatabaseEditor& form = Open();
     Answer("m");
     form.AddUnitButton()->click();
     Answer("cm");
@@ -162,7 +162,7 @@ TEST_F(EditorTest, ASecondUnitWaitsForItsFactorInItsOwnRow)
 TEST_F(EditorTest, ACancelledAddStillSortsAndWrites)
 {
     work.Write("Myunits.VAL", " 2 \r\n\"m\",\"\"\r\n 1 \r\n 1000 \r\n\"km\",\"\"\r\n .001 \r\n 1 \r\n 600 \r\n 600 \r\n");
-    Form1& form = Open();
+    UnitDatabaseEditor& form = Open();
     Answer("x", false);
     form.AddUnitButton()->click();
     EXPECT_EQ(resets, 0);
@@ -175,7 +175,7 @@ TEST_F(EditorTest, DeletingByRowOrColumnLabelAndAResizeCancelsIt)
 {
     work.Write("Myunits.VAL", " 3 \r\n\"a\",\"\"\r\n 1 \r\n 2 \r\n 4 \r\n\"b\",\"\"\r\n .5 \r\n 1 \r\n 2 \r\n"
                               "\"c\",\"\"\r\n .25 \r\n .5 \r\n 1 \r\n 600 \r\n 600 \r\n 600 \r\n");
-    Form1& form = Open();
+    UnitDatabaseEditor& form = Open();
     dialogs.AnswerMessages({platform::MessageResult::Ok, platform::MessageResult::Ok});
     form.DeleteUnitClick();
     EXPECT_TRUE(form.DeleteMode());
@@ -209,7 +209,7 @@ TEST_F(EditorTest, ColumnsFitTheirWidestText)
     table.Factors[1][2] = 3.93700787401575e-05;
     table.Factors[2][1] = 25400.0000000001;
     work.Write("Myunits.VAL", UnitFileText(table, ColumnWidthList{}));
-    Form1& form = Open();
+    UnitDatabaseEditor& form = Open();
     const platform::FlexGrid& grid = *form.Grid();
     QFont labelFont = grid.font();
     labelFont.setBold(true);
@@ -227,7 +227,7 @@ TEST_F(EditorTest, ColumnsFitTheirWidestText)
 
 TEST_F(EditorTest, NamesTheFileCannotHoldAreRefused)
 {
-    Form1& form = Open();
+    UnitDatabaseEditor& form = Open();
     dialogs.OnModal([&](QDialog& dialog) {
         auto& input = static_cast<UnitInputForm&>(dialog);
         input.TextBox()->setText("in\"");
@@ -245,7 +245,7 @@ TEST_F(EditorTest, NamesTheFileCannotHoldAreRefused)
 TEST_F(EditorTest, AFullTableIsRefused)
 {
     WriteFullTable();
-    Form1& form = Open();
+    UnitDatabaseEditor& form = Open();
     dialogs.ExpectMessages();
     form.AddUnitButton()->click();
     EXPECT_EQ(dialogs.messages.back().text, "The table is full: a data file holds at most 101 units. Delete a unit first.");
@@ -306,8 +306,8 @@ TEST_F(EditorTest, TwoCopiesEditingOneFileLoseNothing)
     ConverterContext otherCopy(work.Path(), work.Path());
     otherCopy.language = Language::English;
     otherCopy.category = "Myunits";
-    Form1& mine = Open();
-    Form1 theirs(otherCopy);
+    UnitDatabaseEditor& mine = Open();
+    UnitDatabaseEditor theirs(otherCopy);
     theirs.show();
 
     Answer("a1");
@@ -360,11 +360,11 @@ TEST_F(EditorTest, NamesStopAtTheLengthTheFileTakes)
     input.show();
     QTest::keyClicks(input.TextBox(), QString(40, QLatin1Char('n')));
     QTest::keyClicks(input.LongNameBox(), QString(90, QLatin1Char('l')));
-    EXPECT_EQ(input.Text1().size(), static_cast<int>(kMaxUnitNameLength));
+    EXPECT_EQ(input.InputText().size(), static_cast<int>(kMaxUnitNameLength));
     EXPECT_EQ(input.LongNameBox()->text().size(), static_cast<int>(kMaxLongNameLength));
     UnitInputForm factor(context, UnitInputJob::Factor, 0, {});
     QTest::keyClicks(factor.TextBox(), QString(40, QLatin1Char('1')));
-    EXPECT_EQ(factor.Text1().size(), 40);
+    EXPECT_EQ(factor.InputText().size(), 40);
 }
 
 // Scrolled to the far corner of the largest table, the unit names are still there and
@@ -372,7 +372,7 @@ TEST_F(EditorTest, NamesStopAtTheLengthTheFileTakes)
 TEST_F(EditorTest, UnitNamesStayInViewAndTakeClicksAtTheFarCorner)
 {
     WriteFullTable();
-    Form1& form = Open();
+    UnitDatabaseEditor& form = Open();
     platform::FlexGrid* grid = form.Grid();
     grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
@@ -395,7 +395,7 @@ TEST_F(EditorTest, UnitNamesStayInViewAndTakeClicksAtTheFarCorner)
         QString shown;
         if (c.title)
             dialogs.OnModal([&shown](QDialog& dialog) {
-                shown = static_cast<UnitInputForm&>(dialog).Text1();
+                shown = static_cast<UnitInputForm&>(dialog).InputText();
                 return int(QDialog::Rejected);
             });
         Click(c.row, c.col);
@@ -427,9 +427,9 @@ TEST_F(EditorTest, CharacterButtonsReplaceTheSelectionWhenClicked)
             input.TextBox()->setSelection(c.start, c.length);
         ASSERT_TRUE(input.TextBox()->hasFocus());
         QTest::mouseClick(c.button, Qt::LeftButton);
-        EXPECT_EQ(input.Text1(), QString::fromUtf8(c.result)) << c.text;
+        EXPECT_EQ(input.InputText(), QString::fromUtf8(c.result)) << c.text;
         EXPECT_TRUE(input.TextBox()->hasFocus()); // back in the field, the caret at the end
-        EXPECT_EQ(input.TextBox()->cursorPosition(), input.Text1().size());
+        EXPECT_EQ(input.TextBox()->cursorPosition(), input.InputText().size());
     }
 }
 
@@ -444,10 +444,10 @@ TEST_F(EditorTest, UnitInputTakesTheCalculatorAndTheClipboard)
         return calculator.result();
     });
     factor.OpenCalculator();
-    EXPECT_EQ(factor.Text1(), "3");
+    EXPECT_EQ(factor.InputText(), "3");
     platform::SetClipboardText("2.54");
     factor.FromClipboard();
-    EXPECT_EQ(factor.Text1(), "2.54");
+    EXPECT_EQ(factor.InputText(), "2.54");
 }
 
 TEST_F(EditorTest, CalculatorKeysHelpAndDivision)

@@ -10,37 +10,38 @@ using namespace convert;
 
 TEST(CheckDosName, FirstRuleThatAppliesDecides)
 {
-    struct Case { const char* stem; int result; };
+    struct Case { const char* stem; DosNameCheck result; };
+    constexpr auto ok = DosNameCheck::Acceptable, bad = DosNameCheck::NotConforming, period = DosNameCheck::ContainsPeriod;
     const Case cases[] = {
-        {"ABCDEFGH", 0},
-        {"A*B", 0},
-        {"A?B", 0},
-        {"", 0},
-        {"ABCDEFGHI", 1},    // nine characters
-        {"AB.CDEFGH", 1},    // length comes before the period
-        {"MY FILE", 1},
-        {"A\"B", 1},
-        {"A/B", 1},
-        {"A[B]", 1},
-        {"A|B", 1},
-        {"A<B>", 1},
-        {"A+B=C", 1},
-        {"A;B", 1},
-        {"A,B", 1},
-        {"A\tB", 1},        // no control characters
-        {"A\x7F", 1},
-        {"C:X", 1},          // a ":" at position 2, the first of ":", "\" and "."
-        {"AB:C", 1},         // a ":" from position 3 on
-        {"A.B:C", 1},
-        {"A\\B.C", 1},
-        {"A.B", 2},
-        {".AB", 2},
-        {"A.B\\C", 2},       // the period comes first
-        {"ABCDEFG.", 2},
+        {"ABCDEFGH", ok},
+        {"A*B", ok},
+        {"A?B", ok},
+        {"", ok},
+        {"ABCDEFGHI", bad},    // nine characters
+        {"AB.CDEFGH", bad},    // length comes before the period
+        {"MY FILE", bad},
+        {"A\"B", bad},
+        {"A/B", bad},
+        {"A[B]", bad},
+        {"A|B", bad},
+        {"A<B>", bad},
+        {"A+B=C", bad},
+        {"A;B", bad},
+        {"A,B", bad},
+        {"A\tB", bad},        // no control characters
+        {"A\x7F", bad},
+        {"C:X", bad},          // a ":" at position 2, the first of ":", "\" and "."
+        {"AB:C", bad},         // a ":" from position 3 on
+        {"A.B:C", bad},
+        {"A\\B.C", bad},
+        {"A.B", period},
+        {".AB", period},
+        {"A.B\\C", period},       // the period comes first
+        {"ABCDEFG.", period},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckDosName(c.stem), c.result) << c.stem;
-        EXPECT_EQ(IsUsableCustomStem(c.stem), c.result == 0 && *c.stem) << c.stem;
+        EXPECT_EQ(IsUsableCustomStem(c.stem), c.result == ok && *c.stem) << c.stem;
     }
 }
 
@@ -86,9 +87,9 @@ TEST(Messages, AnsiTextsInTheLanguageAskedFor)
 {
     EXPECT_EQ(WriteErrorMessage(Language::French).text, "Erreur d\x92\xE9" "criture sur disque");
     EXPECT_EQ(WriteErrorMessage(Language::English).title, "Fehler");
-    EXPECT_EQ(DosNameMessage(1, Language::French).text, "Le chemin d\x92" "acc\xE8s n'est pas conforme aux r\xE8gles DOS!");
-    EXPECT_EQ(DosNameMessage(2, Language::German).text, "Name darf keinen Punkt enthalten!");
-    EXPECT_EQ(DosNameMessage(2, Language::English).title, "Error!");
+    EXPECT_EQ(DosNameMessage(DosNameCheck::NotConforming, Language::French).text, "Le chemin d\x92" "acc\xE8s n'est pas conforme aux r\xE8gles DOS!");
+    EXPECT_EQ(DosNameMessage(DosNameCheck::ContainsPeriod, Language::German).text, "Name darf keinen Punkt enthalten!");
+    EXPECT_EQ(DosNameMessage(DosNameCheck::ContainsPeriod, Language::English).title, "Error!");
     EXPECT_EQ(NotAUnitFileMessage(Language::French).text, "Ce fichier n'est pas conforme \xE0 Mensuro");
     EXPECT_EQ(CalculationErrorMessage(Language::English).text, "Can't divide by zero");
 

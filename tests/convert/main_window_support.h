@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the tests that drive the converter's main window.
-#include "convert/main/main_menu.h"
+#include "convert/main/main_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,9 +20,9 @@ inline void CopyStandardFiles(const std::filesystem::path& folder)
 }
 
 // The main window working in `folder`, shown and activated as at start-up.
-inline std::unique_ptr<convert::MainMenu> StartMainWindow(const std::filesystem::path& folder)
+inline std::unique_ptr<convert::MainWindow> StartMainWindow(const std::filesystem::path& folder)
 {
-    auto window = std::make_unique<convert::MainMenu>(folder, folder);
+    auto window = std::make_unique<convert::MainWindow>(folder, folder);
     window->show();
     window->Activate();
     QCoreApplication::processEvents();
@@ -37,7 +37,7 @@ inline void Trigger(QAction* action)
 }
 
 // Row j as a user sets it up: the category in its type list, then both units.
-inline void ChooseRow(convert::MainMenu& window, int j, const QString& category, const QString& input,
+inline void ChooseRow(convert::MainWindow& window, int j, const QString& category, const QString& input,
                       const QString& output)
 {
     QComboBox* type = window.TypeIn(j);

@@ -8,11 +8,11 @@
 #include "convert/dialogs/calculator.h"
 #include "convert/dialogs/converter_context.h"
 #include "convert/dialogs/custom_name_form.h"
-#include "convert/dialogs/form1.h"
+#include "convert/dialogs/unit_database_editor.h"
 #include "convert/dialogs/password_forms.h"
 #include "convert/dialogs/temp_calc_form.h"
 #include "convert/dialogs/unit_input_form.h"
-#include "convert/main/main_menu.h"
+#include "convert/main/main_window.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/scripted_dialogs.h"
@@ -85,7 +85,7 @@ protected:
     void Select(CustomNameForm& form, int row)
     {
         form.List()->setCurrentRow(row);
-        form.List1Click();
+        form.NameListClick();
     }
 
     QString LastMessage() const { return dialogs.messages.empty() ? QString() : dialogs.messages.back().text; }
@@ -453,7 +453,7 @@ TEST_F(OptionDialogsTest, F1OpensTheHelpInEveryDialog)
         {"custom files", [this] { return std::make_unique<CustomNameForm>(context); }, 4},
         {"temperature", [this] { return std::make_unique<TempCalcForm>(context); }, 0},
         {"calculator", [this] { return std::make_unique<Calculator>(context, QString()); }, 32},
-        {"editor", [this] { return std::make_unique<Form1>(context); }, 3},
+        {"editor", [this] { return std::make_unique<UnitDatabaseEditor>(context); }, 3},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<QDialog> dialog = c.open();
@@ -507,7 +507,7 @@ protected:
     }
     void CloseUnread() { dialogs.OnModal([](QDialog& dialog) { return dialog.result(); }); }
 
-    std::unique_ptr<MainMenu> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

@@ -67,8 +67,8 @@ TEST(FormatFixed, IgnoresTheCLocale)
             switched = true;
             break;
         }
-    if (!switched)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    // The build makes de_DE.UTF-8 in the build tree (LOCPATH) from the "locales" package.
+    ASSERT_TRUE(switched) << "no locale with a decimal comma could be made: is the locales package installed?";
     EXPECT_EQ(FormatFixed(298.15, 8, 2, '.'), "298.15");
     EXPECT_EQ(FormatGeneral(1.5e-7, 15, '.'), "1.5E-7");
     std::setlocale(LC_NUMERIC, saved.c_str());

@@ -27,7 +27,6 @@ TEST(StrToInt, RejectsWithTheStandardMessage)
             EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' is not a valid integer value");
         }
     }
-    EXPECT_EQ(StrToIntDef("x", 7), 7);
 }
 
 TEST(StrToFloat, FollowsTheGivenDecimalSeparator)

@@ -2,7 +2,7 @@
 // the result list, the clipboard and the language switch.
 #include "convert/core/password.h"
 #include "convert/core/settings.h"
-#include "convert/main/main_menu.h"
+#include "convert/main/main_window.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/flex_grid.h"
@@ -29,11 +29,11 @@ using convert_test::Trigger;
 
 namespace {
 
-class MainMenuTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
-    MainMenuTest() { convert_test::CopyStandardFiles(work.Path()); }
+    MainWindowTest() { convert_test::CopyStandardFiles(work.Path()); }
 
-    MainMenu& Start()
+    MainWindow& Start()
     {
         window = convert_test::StartMainWindow(work.Path());
         return *window;
@@ -43,7 +43,7 @@ protected:
     // Whether row `row` of the result list is shown whole.
     bool RowFullyVisible(int row) const
     {
-        platform::FlexGrid* grid = window->Grid1();
+        platform::FlexGrid* grid = window->ResultList();
         const QRect cell = grid->visualRect(grid->model()->index(row, 0));
         return cell.isValid() && grid->viewport()->rect().contains(cell);
     }
@@ -57,7 +57,7 @@ protected:
     {
         QStringList cells;
         for (int c = 0; c < 5; ++c)
-            cells << window->Grid1()->TextMatrix(row, c);
+            cells << window->ResultList()->TextMatrix(row, c);
         return cells;
     }
 
@@ -65,12 +65,12 @@ protected:
     platform::ScopedDecimalSeparator separator{'.'};
     platform::ScriptedDialogs dialogs;
     platform::ScopedDialogs installed{dialogs};
-    std::unique_ptr<MainMenu> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
 
-TEST_F(MainMenuTest, CompoundConversionAddsAListRow)
+TEST_F(MainWindowTest, CompoundConversionAddsAListRow)
 {
     Start();
     English();
@@ -80,7 +80,7 @@ TEST_F(MainMenuTest, CompoundConversionAddsAListRow)
     window->CalculateButton()->click();
     EXPECT_EQ(window->ValueOutLabel()->text(), "10");
     EXPECT_EQ(GridRow(0), (QStringList{"36", "km/h", "=", "10", "m/s"}));
-    EXPECT_TRUE(window->Grid1()->isVisible());
+    EXPECT_TRUE(window->ResultList()->isVisible());
     EXPECT_TRUE(window->CopyMarkedButton()->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
 
@@ -88,7 +88,7 @@ TEST_F(MainMenuTest, CompoundConversionAddsAListRow)
     EXPECT_EQ(platform::ClipboardText(), "10");
 }
 
-TEST_F(MainMenuTest, CommaValueAndLocaleSeparator)
+TEST_F(MainWindowTest, CommaValueAndLocaleSeparator)
 {
     platform::ScopedDecimalSeparator comma(',');
     Start();
@@ -96,14 +96,14 @@ TEST_F(MainMenuTest, CommaValueAndLocaleSeparator)
     window->ValueInBox()->setText("1,5");
     window->CalculateButton()->click();
     EXPECT_EQ(window->ValueOutLabel()->text(), "1500");
-    EXPECT_EQ(window->Grid1()->TextMatrix(0, 0), "1,5");
+    EXPECT_EQ(window->ResultList()->TextMatrix(0, 0), "1,5");
     Choose(1, QString::fromUtf8("Länge"), "m", "km");
     window->ValueInBox()->setText("2.5");
     window->CalculateButton()->click();
     EXPECT_EQ(window->ValueOutLabel()->text(), "2,5e-003");
 }
 
-TEST_F(MainMenuTest, NewestResultIsAlwaysShownWhole)
+TEST_F(MainWindowTest, NewestResultIsAlwaysShownWhole)
 {
     Start();
     Choose(1, QString::fromUtf8("Länge"), "km", "m");
@@ -113,7 +113,7 @@ TEST_F(MainMenuTest, NewestResultIsAlwaysShownWhole)
         QCoreApplication::processEvents();
         EXPECT_TRUE(RowFullyVisible(i - 1)) << "result " << i;
     }
-    EXPECT_EQ(window->Grid1()->TextMatrix(8, 3), "9000");
+    EXPECT_EQ(window->ResultList()->TextMatrix(8, 3), "9000");
     window->resize(window->width(), window->height() + 400);
     window->CalculateButton()->click();
     QCoreApplication::processEvents();
@@ -124,29 +124,29 @@ TEST_F(MainMenuTest, NewestResultIsAlwaysShownWhole)
     EXPECT_TRUE(RowFullyVisible(13));
 
     window->ClearListButton()->click();
-    EXPECT_FALSE(window->Grid1()->isVisible());
+    EXPECT_FALSE(window->ResultList()->isVisible());
     EXPECT_FALSE(window->CopyMarkedButton()->isVisible());
     EXPECT_TRUE(window->ListEmpty());
     window->CalculateButton()->click();
-    EXPECT_EQ(window->Grid1()->Rows(), 1);
+    EXPECT_EQ(window->ResultList()->Rows(), 1);
 }
 
-TEST_F(MainMenuTest, CopyMarkedCellsTopDownAndBottomUp)
+TEST_F(MainWindowTest, CopyMarkedCellsTopDownAndBottomUp)
 {
     Start();
     Choose(1, QString::fromUtf8("Länge"), "km", "m");
     window->CalculateButton()->click();
     window->ValueInBox()->setText("2");
     window->CalculateButton()->click();
-    window->Grid1()->SetSelection(0, 0, 1, 4);
+    window->ResultList()->SetSelection(0, 0, 1, 4);
     window->CopyMarkedButton()->click();
     EXPECT_EQ(platform::ClipboardText(), "1 km = 1000 m \n2 km = 2000 m \n");
-    window->Grid1()->SetSelection(1, 0, 0, 4);
+    window->ResultList()->SetSelection(1, 0, 0, 4);
     window->CopyMarkedButton()->click();
     EXPECT_EQ(platform::ClipboardText(), "");
 }
 
-TEST_F(MainMenuTest, RowsThatCannotBeResolvedAreReportedAndAddNothing)
+TEST_F(MainWindowTest, RowsThatCannotBeResolvedAreReportedAndAddNothing)
 {
     Start();
     English();
@@ -171,7 +171,7 @@ TEST_F(MainMenuTest, RowsThatCannotBeResolvedAreReportedAndAddNothing)
     EXPECT_EQ(window->ValueOutLabel()->text(), "");
 }
 
-TEST_F(MainMenuTest, FirstStartIsGermanAndLeavesAnEmptySettingsFile)
+TEST_F(MainWindowTest, FirstStartIsGermanAndLeavesAnEmptySettingsFile)
 {
     Start();
     EXPECT_EQ(window->CalculateButton()->text(), "Berechnen");
@@ -189,7 +189,7 @@ TEST_F(MainMenuTest, FirstStartIsGermanAndLeavesAnEmptySettingsFile)
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("Keine benutzerdefinierten Daten vorhanden."));
 }
 
-TEST_F(MainMenuTest, LanguageSwitchStoresOnlyTheLanguage)
+TEST_F(MainWindowTest, LanguageSwitchStoresOnlyTheLanguage)
 {
     SettingsRecord record;
     record.Language = 0;
@@ -211,7 +211,7 @@ TEST_F(MainMenuTest, LanguageSwitchStoresOnlyTheLanguage)
     EXPECT_EQ(window->ValueInBox()->text(), "1");
     EXPECT_EQ(window->UnitIn(1)->currentText(), "");
     EXPECT_FALSE(window->UnitOut(1)->isEnabled());
-    EXPECT_EQ(window->Grid1()->Rows(), 1);           // the list stays
+    EXPECT_EQ(window->ResultList()->Rows(), 1);           // the list stays
     EXPECT_EQ(window->TypeIn(2)->itemText(13), "Myunits"); // custom stems after the thirteen
     EXPECT_TRUE(window->CustomFileAction(3)->isVisible());
     EXPECT_FALSE(window->CustomFileAction(0)->isVisible());
@@ -222,7 +222,7 @@ TEST_F(MainMenuTest, LanguageSwitchStoresOnlyTheLanguage)
     EXPECT_EQ(window->Context().HelpFile(), "conveng.hlp");
 }
 
-TEST_F(MainMenuTest, ExplainAbbreviationInEnglish)
+TEST_F(MainWindowTest, ExplainAbbreviationInEnglish)
 {
     Start();
     English();
@@ -238,7 +238,7 @@ TEST_F(MainMenuTest, ExplainAbbreviationInEnglish)
 }
 
 // Explain follows the unit box the user is in, however the box was entered.
-TEST_F(MainMenuTest, ExplainFollowsTheUnitBoxEnteredByClickTabOrList)
+TEST_F(MainWindowTest, ExplainFollowsTheUnitBoxEnteredByClickTabOrList)
 {
     Start();
     English();
@@ -276,7 +276,7 @@ TEST_F(MainMenuTest, ExplainFollowsTheUnitBoxEnteredByClickTabOrList)
 }
 
 // Yes, No, Cancel and OK of every box follow the language.
-TEST_F(MainMenuTest, StandardButtonsSpeakTheLanguage)
+TEST_F(MainWindowTest, StandardButtonsSpeakTheLanguage)
 {
     Start();
     struct Case { Language language; const char* yes; const char* no; const char* cancel; };
@@ -295,7 +295,7 @@ TEST_F(MainMenuTest, StandardButtonsSpeakTheLanguage)
 }
 
 // Until a language is stored the desktop's is used; a stored one holds.
-TEST_F(MainMenuTest, TheFirstStartSpeaksTheDesktopsLanguage)
+TEST_F(MainWindowTest, TheFirstStartSpeaksTheDesktopsLanguage)
 {
     SetLanguageWhenNoneStored(static_cast<std::int16_t>(Language::French));
     Start();
@@ -309,7 +309,7 @@ TEST_F(MainMenuTest, TheFirstStartSpeaksTheDesktopsLanguage)
     SetLanguageWhenNoneStored(static_cast<std::int16_t>(Language::German));
 }
 
-TEST_F(MainMenuTest, ActivationAfterADialogGivesTheTypeBoxesTheirTexts)
+TEST_F(MainWindowTest, ActivationAfterADialogGivesTheTypeBoxesTheirTexts)
 {
     Start();
     Choose(1, QString::fromUtf8("Länge"), "km", "m");
@@ -323,7 +323,7 @@ TEST_F(MainMenuTest, ActivationAfterADialogGivesTheTypeBoxesTheirTexts)
     EXPECT_EQ(window->ValueOutLabel()->text(), ".277778");
 }
 
-TEST_F(MainMenuTest, TypedUnitsAreTakenAsTyped)
+TEST_F(MainWindowTest, TypedUnitsAreTakenAsTyped)
 {
     Start();
     Choose(1, QString::fromUtf8("Länge"), "km", "m");
@@ -340,7 +340,7 @@ TEST_F(MainMenuTest, TypedUnitsAreTakenAsTyped)
 
 // A custom file may bear another language's caption of a standard category; it is
 // still its own file, chosen from the type list and from the menu.
-TEST_F(MainMenuTest, CustomFileNamedLikeACategoryOpensItsOwnFile)
+TEST_F(MainWindowTest, CustomFileNamedLikeACategoryOpensItsOwnFile)
 {
     SettingsRecord record;
     record.CustomFiles[0] = "Masse       ";
@@ -370,7 +370,7 @@ TEST_F(MainMenuTest, CustomFileNamedLikeACategoryOpensItsOwnFile)
     EXPECT_EQ(window->Context().Table().UnitNames[1], "Ztr"); // the editor read the custom file
 }
 
-TEST_F(MainMenuTest, DamagedFileIsReportedWhenItsCategoryIsChosen)
+TEST_F(MainWindowTest, DamagedFileIsReportedWhenItsCategoryIsChosen)
 {
     const std::string damaged = " 3 \r\n\"m\",\"metre\"\r\n 1 \r\n";
     work.Write("Length.VAL", damaged);
@@ -388,7 +388,7 @@ TEST_F(MainMenuTest, DamagedFileIsReportedWhenItsCategoryIsChosen)
 // A garbage CONVERT.INI: said once at the start; its entries that would name files
 // outside the folder are never used, its password locks nobody out, and a repair
 // keeps the language and the readable entries.
-TEST_F(MainMenuTest, ADamagedSettingsFileIsSaidSkippedAndRepaired)
+TEST_F(MainWindowTest, ADamagedSettingsFileIsSaidSkippedAndRepaired)
 {
     std::string bytes(kSettingsRecordSize, '\0');
     bytes[0] = 1; // English
@@ -434,7 +434,7 @@ TEST_F(MainMenuTest, ADamagedSettingsFileIsSaidSkippedAndRepaired)
     EXPECT_FALSE(std::filesystem::exists(work.Path().parent_path() / "out.VAL"));
 }
 
-TEST_F(MainMenuTest, AWriteErrorNamesItsReason)
+TEST_F(MainWindowTest, AWriteErrorNamesItsReason)
 {
     Start();
     std::filesystem::permissions(work.Path() / "CONVERT.INI", std::filesystem::perms::owner_read);
@@ -445,11 +445,11 @@ TEST_F(MainMenuTest, AWriteErrorNamesItsReason)
     EXPECT_EQ(std::filesystem::file_size(work.Path() / "CONVERT.INI"), 0u);
 }
 
-TEST_F(MainMenuTest, ExitEndsTheProgram)
+TEST_F(MainWindowTest, ExitEndsTheProgram)
 {
     Start();
     bool closed = false;
-    QObject::connect(window.get(), &MainMenu::closed, [&closed] { closed = true; });
+    QObject::connect(window.get(), &MainWindow::closed, [&closed] { closed = true; });
     Trigger(window->ExitAction());
     EXPECT_TRUE(closed);
     EXPECT_FALSE(window->isVisible());

@@ -6,7 +6,7 @@
 #include "convert/core/file_messages.h"
 #include "convert/core/number_text.h"
 #include "convert/core/working_area.h"
-#include "convert/main/main_menu.h"
+#include "convert/main/main_window.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/dialogs.h"
@@ -20,10 +20,10 @@
 
 namespace convert {
 
-std::string MainMenu::UnitText(const QComboBox* box) const { return platform::ToAnsi(box->currentText()); }
+std::string MainWindow::UnitText(const QComboBox* box) const { return platform::ToAnsi(box->currentText()); }
 
 // A file that is missing or damaged is said at once, not only at Calculate.
-void MainMenu::TypeInClick(int j)
+void MainWindow::TypeInClick(int j)
 {
     context_.category = TypeStem(j);
     UnitTable& table = context_.Table();
@@ -46,7 +46,7 @@ void MainMenu::TypeInClick(int j)
     ValueOutLabel_->clear();
 }
 
-void MainMenu::UnitInChange(int j)
+void MainWindow::UnitInChange(int j)
 {
     if (UnitIn(j)->currentText().isEmpty()) {
         UnitOut(j)->clear();
@@ -55,7 +55,7 @@ void MainMenu::UnitInChange(int j)
     UnitIn(j)->lineEdit()->deselect();
 }
 
-void MainMenu::SetExplain(const QComboBox* box, int j)
+void MainWindow::SetExplain(const QComboBox* box, int j)
 {
     box->lineEdit()->selectAll();
     explainUnit_ = UnitText(box);
@@ -63,7 +63,7 @@ void MainMenu::SetExplain(const QComboBox* box, int j)
     ExplainButton_->setEnabled(true);
 }
 
-void MainMenu::DeselectUnitBoxesExcept(const QComboBox* keep)
+void MainWindow::DeselectUnitBoxesExcept(const QComboBox* keep)
 {
     for (int i = 1; i <= 4; ++i)
         for (QComboBox* box : {UnitIn(i), UnitOut(i)})
@@ -71,7 +71,7 @@ void MainMenu::DeselectUnitBoxesExcept(const QComboBox* keep)
                 box->lineEdit()->deselect();
 }
 
-void MainMenu::UnitInClick(int j)
+void MainWindow::UnitInClick(int j)
 {
     const bool hasUnit = !UnitIn(j)->currentText().isEmpty();
     if (hasUnit)
@@ -83,7 +83,7 @@ void MainMenu::UnitInClick(int j)
     DeselectUnitBoxesExcept(UnitIn(j));
 }
 
-void MainMenu::UnitInGotFocus(int j)
+void MainWindow::UnitInGotFocus(int j)
 {
     ExplainButton_->setEnabled(false);
     if (!UnitIn(j)->currentText().isEmpty())
@@ -91,13 +91,13 @@ void MainMenu::UnitInGotFocus(int j)
     DeselectUnitBoxesExcept(UnitIn(j));
 }
 
-void MainMenu::UnitOutClick(int j)
+void MainWindow::UnitOutClick(int j)
 {
     ValueOutLabel_->clear();
     UnitOutGotFocus(j);
 }
 
-void MainMenu::UnitOutGotFocus(int j)
+void MainWindow::UnitOutGotFocus(int j)
 {
     ExplainButton_->setEnabled(false);
     if (!UnitOut(j)->currentText().isEmpty())
@@ -105,12 +105,12 @@ void MainMenu::UnitOutGotFocus(int j)
     DeselectUnitBoxesExcept(UnitOut(j));
 }
 
-void MainMenu::ValueInChange() { ValueOutLabel_->clear(); }
+void MainWindow::ValueInChange() { ValueOutLabel_->clear(); }
 
 // Each used row reads its category's file afresh. A row that cannot be resolved (no
 // file, an unknown unit, no output unit) is reported and adds no row, instead of
 // reading a factor from past the end of the table.
-void MainMenu::CalculateClick()
+void MainWindow::CalculateClick()
 {
     std::array<ConversionRow, kConversionRows> rows{};
     for (int j = 1; j <= 4; ++j) {
@@ -145,7 +145,7 @@ void MainMenu::CalculateClick()
     AppendResultRow();
 }
 
-void MainMenu::AppendResultRow()
+void MainWindow::AppendResultRow()
 {
     const auto expression = [this](const std::array<QComboBox*, 4>& boxes) {
         return platform::FromAnsi(UnitExpression(
@@ -157,46 +157,46 @@ void MainMenu::AppendResultRow()
     if (listEmpty_) {
         listEmpty_ = false;
     } else {
-        row = Grid1()->Rows();
-        Grid1()->SetRows(row + 1);
+        row = ResultList()->Rows();
+        ResultList()->SetRows(row + 1);
     }
     for (int c = 0; c < cells.size(); ++c)
-        Grid1()->SetTextMatrix(row, c, cells[c]);
-    Grid1()->show();
+        ResultList()->SetTextMatrix(row, c, cells[c]);
+    ResultList()->show();
     CopyMarkedButton_->show();
     ClearListButton_->show();
     ScrollToNewestResult();
 }
 
 // The grid may fit fewer rows than the list keeps in view; the newest row shows whole.
-void MainMenu::ScrollToNewestResult()
+void MainWindow::ScrollToNewestResult()
 {
-    platform::FlexGrid* list = Grid1();
+    platform::FlexGrid* list = ResultList();
     for (int top = ResultListTopRow(list->Rows(), list->RowsThatFit()); top >= 0; --top)
         if (list->SetTopRow(top))
             break;
 }
 
-void MainMenu::CopyClick() { platform::SetClipboardText(ValueOutLabel_->text()); }
+void MainWindow::CopyClick() { platform::SetClipboardText(ValueOutLabel_->text()); }
 
-void MainMenu::CopyMarkedClick()
+void MainWindow::CopyMarkedClick()
 {
-    platform::FlexGrid* list = Grid1();
+    platform::FlexGrid* list = ResultList();
     const std::string text = MarkedCellsText(list->Row(), list->Col(), list->RowSel(), list->ColSel(),
                                              [list](int r, int c) { return platform::ToAnsi(list->TextMatrix(r, c)); });
     platform::SetClipboardText(platform::FromAnsi(text));
 }
 
-void MainMenu::ClearListClick()
+void MainWindow::ClearListClick()
 {
-    Grid1()->SetRows(1);
-    Grid1()->hide();
+    ResultList()->SetRows(1);
+    ResultList()->hide();
     CopyMarkedButton_->hide();
     ClearListButton_->hide();
     listEmpty_ = true;
 }
 
-void MainMenu::ClearInputs()
+void MainWindow::ClearInputs()
 {
     for (int j = 1; j <= 4; ++j) {
         UnitIn(j)->setCurrentIndex(-1);
@@ -209,7 +209,7 @@ void MainMenu::ClearInputs()
     ExplainButton_->setEnabled(false);
 }
 
-void MainMenu::ExplainClick()
+void MainWindow::ExplainClick()
 {
     context_.category = explainStem_;
     const std::string text = ExplainText(context_.Table(), context_.WorkFolder(), explainStem_, explainUnit_);

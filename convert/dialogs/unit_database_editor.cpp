@@ -1,4 +1,4 @@
-#include "convert/dialogs/form1.h"
+#include "convert/dialogs/unit_database_editor.h"
 
 #include "convert/core/categories.h"
 #include "convert/core/dialog_texts.h"
@@ -43,7 +43,7 @@ struct BusyCursor {
 
 } // namespace
 
-Form1::Form1(ConverterContext& context, QWidget* parent)
+UnitDatabaseEditor::UnitDatabaseEditor(ConverterContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
     , stem_(context.category)
@@ -77,10 +77,10 @@ Form1::Form1(ConverterContext& context, QWidget* parent)
     connect(close, &QPushButton::clicked, this, platform::Guarded([this] { CloseClick(); }));
     context_.InstallHelpKey(this, kEditorHelpTopic);
 
-    Grid1_ = new platform::FlexGrid(2, 2, this);
-    Grid1_->SetFixed(1, 1);
-    Grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(Grid1_, &platform::FlexGrid::CellClicked, this, platform::Guarded([this](int r, int c) { GridClick(r, c); }));
+    grid_ = new platform::FlexGrid(2, 2, this);
+    grid_->SetFixed(1, 1);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(grid_, &platform::FlexGrid::CellClicked, this, platform::Guarded([this](int r, int c) { GridClick(r, c); }));
 
     // As wide as the screen, somewhat lower, at its left edge, centred from top to bottom.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -93,13 +93,13 @@ Form1::Form1(ConverterContext& context, QWidget* parent)
     newUnitIndex_ = 0;
 }
 
-bool Form1::CanEdit() const { return fileRead_ || fileRead_.problem == UnitFileProblem::Missing; }
+bool UnitDatabaseEditor::CanEdit() const { return fileRead_ || fileRead_.problem == UnitFileProblem::Missing; }
 
-std::string Form1::FileName() const { return stem_ + kUnitFileExtension; }
+std::string UnitDatabaseEditor::FileName() const { return stem_ + kUnitFileExtension; }
 
-int Form1::UnitCount() const { return std::clamp<int>(context_.Table().UnitCount, 0, kMaxUnits); }
+int UnitDatabaseEditor::UnitCount() const { return std::clamp<int>(context_.Table().UnitCount, 0, kMaxUnits); }
 
-void Form1::showEvent(QShowEvent* event)
+void UnitDatabaseEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (shown_)
@@ -109,56 +109,56 @@ void Form1::showEvent(QShowEvent* event)
 }
 
 // A resize between the delete instruction and the click cancels the deletion.
-void Form1::resizeEvent(QResizeEvent* event)
+void UnitDatabaseEditor::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     deleteMode_ = false;
-    Grid1_->setGeometry(TwipsPx(kGridLeft), TwipsPx(kGridTop), width() - TwipsPx(kGridLeft) - TwipsPx(100),
+    grid_->setGeometry(TwipsPx(kGridLeft), TwipsPx(kGridTop), width() - TwipsPx(kGridLeft) - TwipsPx(100),
                         height() - TwipsPx(kGridTop) - TwipsPx(400));
 }
 
-void Form1::ShowCell(int row, int col)
+void UnitDatabaseEditor::ShowCell(int row, int col)
 {
-    Grid1_->SetTextMatrix(row, col,
+    grid_->SetTextMatrix(row, col,
                           platform::FromAnsi(FormatNumber(context_.Table().Factors[At(row)][At(col)],
                                                           platform::DecimalSeparator())));
 }
 
-void Form1::FitColumn(int col)
+void UnitDatabaseEditor::FitColumn(int col)
 {
-    const int width = Grid1_->WidestText(col) + TwipsPx(kColumnPadding);
-    Grid1_->SetColWidth(col, width);
+    const int width = grid_->WidestText(col) + TwipsPx(kColumnPadding);
+    grid_->SetColWidth(col, width);
     context_.Table().ColumnWidths[At(col)] = static_cast<std::int16_t>(platform::PxTwips(width));
 }
 
 // Rebuilt whole (its cells reused), with repainting off until it is done.
-void Form1::RedrawGrid()
+void UnitDatabaseEditor::RedrawGrid()
 {
     const UnitTable& table = context_.Table();
     const int n = UnitCount();
-    Grid1_->SetRedraw(false);
-    Grid1_->SetRows(std::max(n, 1) + 1);
-    Grid1_->SetCols(std::max(n, 1) + 1);
-    Grid1_->SetTextMatrix(0, 0, context_.TextOf(DialogText::EditorCorner));
+    grid_->SetRedraw(false);
+    grid_->SetRows(std::max(n, 1) + 1);
+    grid_->SetCols(std::max(n, 1) + 1);
+    grid_->SetTextMatrix(0, 0, context_.TextOf(DialogText::EditorCorner));
     if (n == 0) // the grid keeps one empty row and column
         for (const auto& [r, c] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}})
-            Grid1_->SetTextMatrix(r, c, QString());
+            grid_->SetTextMatrix(r, c, QString());
     for (int j = 1; j <= n; ++j)
-        Grid1_->SetTextMatrix(0, j, platform::FromAnsi(table.ColumnNames[At(j)]));
+        grid_->SetTextMatrix(0, j, platform::FromAnsi(table.ColumnNames[At(j)]));
     for (int i = 1; i <= n; ++i) {
-        Grid1_->SetTextMatrix(i, 0, platform::FromAnsi("1 " + table.UnitNames[At(i)] + " ="));
+        grid_->SetTextMatrix(i, 0, platform::FromAnsi("1 " + table.UnitNames[At(i)] + " ="));
         for (int j = 1; j <= n; ++j)
             ShowCell(i, j);
     }
     for (int c = 0; c <= n; ++c)
         FitColumn(c);
-    Grid1_->SetRedraw(true);
+    grid_->SetRedraw(true);
 }
 
 // False when another program wrote the file since this editor read it: nothing was
 // written, and the editor shows the file as it is now. Another failure leaves the
 // editor going on with the table in memory.
-bool Form1::Write()
+bool UnitDatabaseEditor::Write()
 {
     const UnitTable& table = context_.Table();
     const auto error = WriteUnitFile(table, stem_, context_.WorkFolder(), table.ColumnWidths, fileRead_.snapshot);
@@ -172,7 +172,7 @@ bool Form1::Write()
     return true;
 }
 
-void Form1::Reload()
+void UnitDatabaseEditor::Reload()
 {
     fileRead_ = ReadUnitFile(context_.Table(), stem_, context_.WorkFolder());
     newUnitIndex_ = 0;
@@ -187,24 +187,24 @@ void Form1::Reload()
     UpdateAddButton();
 }
 
-void Form1::UpdateAddButton() { AddUnit_->setEnabled(AllFactorsKnown(context_.Table())); }
+void UnitDatabaseEditor::UpdateAddButton() { AddUnit_->setEnabled(AllFactorsKnown(context_.Table())); }
 
 // The input dialog does the job; the activation that follows finishes it.
-void Form1::RunInputDialog(UnitInputJob job, int unit, const QString& factorText)
+void UnitDatabaseEditor::RunInputDialog(UnitInputJob job, int unit, const QString& factorText)
 {
     pendingAction_ = static_cast<int>(job);
     // Being modal keeps the editor from input; disabling the editor would disable
     // the dialog too, as its child.
     UnitInputForm input(context_, job, unit, factorText, this);
     const bool confirmed = platform::CurrentDialogs().ShowModal(input) == QDialog::Accepted;
-    Text1_ = confirmed && (job == UnitInputJob::NewUnit || job == UnitInputJob::Factor) ? input.Text1() : QString();
+    inputText_ = confirmed && (job == UnitInputJob::NewUnit || job == UnitInputJob::Factor) ? input.InputText() : QString();
     if (confirmed)
         newUnitIndex_ = 0;
     Activate();
 }
 
 // With exactly one unit both keep their state.
-void Form1::UpdateEditButtons()
+void UnitDatabaseEditor::UpdateEditButtons()
 {
     const int n = UnitCount();
     if (n <= 0) {
@@ -216,7 +216,7 @@ void Form1::UpdateEditButtons()
     }
 }
 
-void Form1::Activate()
+void UnitDatabaseEditor::Activate()
 {
     UpdateEditButtons();
     BusyCursor busy;
@@ -244,7 +244,7 @@ void Form1::Activate()
 
 // The table is sorted and written even after a cancel; a new unit among others then
 // waits for its first factor.
-bool Form1::FinishAdd()
+bool UnitDatabaseEditor::FinishAdd()
 {
     UnitTable& table = context_.Table();
     const int n = UnitCount();
@@ -253,32 +253,32 @@ bool Form1::FinishAdd()
             table.Factors[At(i)][At(i)] = 1;
     SortUnits(table);
     RedrawGrid();
-    if (!Write() || Text1_.isEmpty())
+    if (!Write() || inputText_.isEmpty())
         return false;
     if (UnitCount() >= 2) {
         context_.ShowMessage(this, Message(DialogMessage::UnitAdded, context_.language), true);
         AddUnit_->setEnabled(false);
-        newUnitIndex_ = LastUnitNamed(table, platform::ToAnsi(Text1_));
+        newUnitIndex_ = LastUnitNamed(table, platform::ToAnsi(inputText_));
     }
     return true;
 }
 
-void Form1::FinishFactor()
+void UnitDatabaseEditor::FinishFactor()
 {
-    if (Text1_.isEmpty())
+    if (inputText_.isEmpty())
         return;
     UnitTable& table = context_.Table();
-    table.Factors[At(factorRow_)][At(factorColumn_)] = TextToNumber(CommaToPoint(platform::ToAnsi(Text1_)));
+    table.Factors[At(factorRow_)][At(factorColumn_)] = TextToNumber(CommaToPoint(platform::ToAnsi(inputText_)));
     FillFromFactor(table, factorRow_, factorColumn_);
     RedrawGrid();
     if (!Write())
         return;
-    Grid1_->setFocus();
-    Grid1_->SetSelection(factorRow_, factorColumn_, factorRow_, factorColumn_);
+    grid_->setFocus();
+    grid_->SetSelection(factorRow_, factorColumn_, factorRow_, factorColumn_);
 }
 
 // A full table has no room: said before the dialog asks for a name.
-void Form1::AddUnitClick()
+void UnitDatabaseEditor::AddUnitClick()
 {
     if (UnitCount() >= kMaxUnits) {
         context_.ShowMessage(this, Message(DialogMessage::TableFull, context_.language));
@@ -287,9 +287,9 @@ void Form1::AddUnitClick()
     RunInputDialog(UnitInputJob::NewUnit, 0);
 }
 
-void Form1::EditUnitClick() { context_.ShowMessage(this, Message(DialogMessage::EditInstruction, context_.language), true); }
+void UnitDatabaseEditor::EditUnitClick() { context_.ShowMessage(this, Message(DialogMessage::EditInstruction, context_.language), true); }
 
-void Form1::DeleteUnitClick()
+void UnitDatabaseEditor::DeleteUnitClick()
 {
     const auto ask = [this](DialogMessage message, platform::MessageIcon icon) {
         const MessageText m = Message(message, context_.language);
@@ -303,14 +303,14 @@ void Form1::DeleteUnitClick()
     deleteMode_ = true;
 }
 
-void Form1::CloseClick()
+void UnitDatabaseEditor::CloseClick()
 {
     pendingAction_ = 0;
     deleteMode_ = false;
     accept();
 }
 
-void Form1::Delete(int k)
+void UnitDatabaseEditor::Delete(int k)
 {
     BusyCursor busy;
     RemoveUnit(context_.Table(), k);
@@ -325,7 +325,7 @@ void Form1::Delete(int k)
 // The corner does nothing; a row or column label edits (or deletes) its unit; a factor
 // cell asks for a factor, in the new unit's row only while one waits. With one unit its
 // one cell counts as its row label.
-void Form1::GridClick(int row, int col)
+void UnitDatabaseEditor::GridClick(int row, int col)
 {
     const int n = UnitCount();
     if ((row == 0 && col == 0) || row > n || col > n)
@@ -347,7 +347,7 @@ void Form1::GridClick(int row, int col)
     deleteMode_ = false;
     factorRow_ = row;
     factorColumn_ = col;
-    Grid1_->SetSelection(row, col, row, col);
+    grid_->SetSelection(row, col, row, col);
     std::string text = FormatFactor(context_.Table().Factors[At(row)][At(col)]).substr(1);
     if (text == "0")
         text.clear();

@@ -1,13 +1,12 @@
 // The converter's main window: building it, its menus and tool bar, languages,
 // re-activation and help. Positions are twips, scaled once.
-#include "convert/main/main_menu.h"
+#include "convert/main/main_window.h"
 
 #include "convert/core/captions.h"
 #include "convert/core/categories.h"
 #include "convert/core/file_messages.h"
 #include "convert/core/settings_check.h"
 #include "convert/dialogs/dialog_hooks.h"
-#include "convert/main/tool_bar_pictures.h"
 #include "platform/core/file_errors.h"
 #include "platform/core/text_trim.h"
 #include "platform/gui/dialogs.h"
@@ -78,7 +77,7 @@ QLabel* BoldLabel(const QString& text, QWidget* parent, const QRect& geometry)
 
 } // namespace
 
-MainMenu::MainMenu(std::filesystem::path workFolder, std::filesystem::path programFolder)
+MainWindow::MainWindow(std::filesystem::path workFolder, std::filesystem::path programFolder)
     : context_(std::move(workFolder), std::move(programFolder))
 {
     setFont(platform::WindowFont(13));
@@ -109,9 +108,9 @@ MainMenu::MainMenu(std::filesystem::path workFolder, std::filesystem::path progr
     connect(help, &QShortcut::activated, this, platform::Guarded([this] { context_.ShowHelp(kWorkingAreaHelpTopic); }));
 }
 
-MainMenu::~MainMenu() = default;
+MainWindow::~MainWindow() = default;
 
-void MainMenu::CreateWorkingArea()
+void MainWindow::CreateWorkingArea()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -229,49 +228,57 @@ void MainMenu::CreateWorkingArea()
 
 // The result list is hidden until the first result; it is made then, which spares the
 // start-up its cost.
-platform::FlexGrid* MainMenu::Grid1()
+platform::FlexGrid* MainWindow::ResultList()
 {
-    if (Grid1_)
-        return Grid1_;
-    Grid1_ = new platform::FlexGrid(1, 5, PictureBig_);
+    if (resultList_)
+        return resultList_;
+    resultList_ = new platform::FlexGrid(1, 5, PictureBig_);
     constexpr std::array<int, 5> widths = {1320, 3010, 200, 1320, 3010}; // twips
     for (int c = 0; c < 5; ++c)
-        Grid1_->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
-    Grid1_->SetColAlignment(2, Qt::AlignLeft | Qt::AlignBottom);
-    Grid1_->SetSelection(0, 0, 0, 4);
-    Grid1_->hide();
+        resultList_->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
+    resultList_->SetColAlignment(2, Qt::AlignLeft | Qt::AlignBottom);
+    resultList_->SetSelection(0, 0, 0, 4);
+    resultList_->hide();
     PlaceResultList();
-    return Grid1_;
+    return resultList_;
 }
 
-void MainMenu::PlaceResultList()
+void MainWindow::PlaceResultList()
 {
-    if (Grid1_)
-        Grid1_->setGeometry(TwipsPx(120), TwipsPx(kGridTop), TwipsPx(9255),
+    if (resultList_)
+        resultList_->setGeometry(TwipsPx(120), TwipsPx(kGridTop), TwipsPx(9255),
                             std::max(TwipsPx(500), PictureBig_->height() - TwipsPx(kGridTop) - TwipsPx(kGridMargin) / 3));
 }
 
-void MainMenu::CreateToolBar()
+void MainWindow::CreateToolBar()
 {
     auto* toolBar = new QWidget(PictureBig_);
     toolBar->setGeometry(TwipsRect(120, 0, 1485, 690));
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < kToolBarCommands.size(); ++i) {
+        const ToolBarCommand& row = kToolBarCommands[i];
         auto* button = new QToolButton(toolBar);
-        button->setGeometry(TwipsRect(480 * i, 120, 375, 375));
-        button->setIcon(ToolBarPicture(static_cast<ToolBarButton>(i)));
+        button->setGeometry(TwipsRect(480 * static_cast<int>(i), 120, 375, 375));
+        button->setIcon(ToolBarPicture(row.picture));
         button->setIconSize(QSize(TwipsPx(375) - 6, TwipsPx(375) - 6));
         button->setFocusPolicy(Qt::NoFocus);
-        Command1_[static_cast<std::size_t>(i)] = button;
+        connect(button, &QToolButton::clicked, this, platform::Guarded([this, command = row.command] { Run(command); }));
+        toolButtons_[i] = button;
     }
-    connect(Command1_[0], &QToolButton::clicked, this, platform::Guarded([this] { StartTemperatureConverter(); }));
-    connect(Command1_[1], &QToolButton::clicked, this, platform::Guarded([this] {
-                SaveInputs();
-                context_.ShowHelp(0);
-            }));
-    connect(Command1_[2], &QToolButton::clicked, this, &QWidget::close);
 }
 
-void MainMenu::CreateMenus()
+void MainWindow::Run(Command command)
+{
+    switch (command) {
+    case Command::TemperatureConverter: StartTemperatureConverter(); break;
+    case Command::HelpContents:
+        SaveInputs();
+        context_.ShowHelp(0);
+        break;
+    case Command::Exit: close(); break;
+    }
+}
+
+void MainWindow::CreateMenus()
 {
     File_ = menuBar()->addMenu(QString());
     Database_ = File_->addMenu(QString());
@@ -295,22 +302,22 @@ void MainMenu::CreateMenus()
         customFileActions_[i] = action;
     }
     FileExit_ = File_->addAction(QString());
-    platform::OnTriggered(FileExit_, this, [this] { close(); });
+    platform::OnTriggered(FileExit_, this, [this] { Run(Command::Exit); });
 
     Optionen_ = menuBar()->addMenu(QString());
     TempConvert_ = Optionen_->addAction(QString());
-    platform::OnTriggered(TempConvert_, this, [this] { StartTemperatureConverter(); });
+    platform::OnTriggered(TempConvert_, this, [this] { Run(Command::TemperatureConverter); });
     CustomNamesEdit_ = Optionen_->addAction(QString());
     platform::OnTriggered(CustomNamesEdit_, this, [this] { RunGuardedByPassword(&OpenCustomFileDialog); });
     Passwort_ = Optionen_->addAction(QString());
     platform::OnTriggered(Passwort_, this, [this] { RunGuardedByPassword(&OpenPasswordDefinition); });
     Sprache_ = Optionen_->addMenu(QString());
-    // Menu order English, German, French; the language codes are 1, 0, 2.
-    for (const int code : {1, 0, 2}) {
+    for (std::size_t i = 0; i < kLanguageCommands.size(); ++i) {
         QAction* action = Sprache_->addAction(QString());
         action->setCheckable(true);
-        platform::OnTriggered(action, this, [this, code] { SetLanguage(code); });
-        languageActions_[static_cast<std::size_t>(code)] = action;
+        const Language language = kLanguageCommands[i].language;
+        platform::OnTriggered(action, this, [this, language] { SetLanguage(language); });
+        languageActions_[i] = action;
     }
     Optionen_->addSeparator();
     const auto otherHelp = [this](const char* file) {
@@ -328,10 +335,7 @@ void MainMenu::CreateMenus()
     Help_ = menuBar()->addMenu(QString());
     connect(Help_, &QMenu::aboutToShow, this, platform::Guarded([this] { SaveInputs(); }));
     HelpIndex_ = Help_->addAction(QString());
-    platform::OnTriggered(HelpIndex_, this, [this] {
-        SaveInputs();
-        context_.ShowHelp(0);
-    });
+    platform::OnTriggered(HelpIndex_, this, [this] { Run(Command::HelpContents); });
     HelpAbout_ = Help_->addAction(QString());
     platform::OnTriggered(HelpAbout_, this, [this] {
         SaveInputs();
@@ -345,13 +349,16 @@ void MainMenu::CreateMenus()
     });
 }
 
-QAction* MainMenu::LanguageAction(Language language) const
+QAction* MainWindow::LanguageAction(Language language) const
 {
-    return languageActions_.at(static_cast<std::size_t>(language));
+    for (std::size_t i = 0; i < kLanguageCommands.size(); ++i)
+        if (kLanguageCommands[i].language == language)
+            return languageActions_[i];
+    return nullptr;
 }
 
 // Commands that may change data files ask for the password first.
-void MainMenu::RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*))
+void MainWindow::RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*))
 {
     if (!CheckIfPassword(context_, this))
         return;
@@ -360,7 +367,7 @@ void MainMenu::RunGuardedByPassword(void (*open)(ConverterContext&, QWidget*))
     AfterDialog();
 }
 
-void MainMenu::OpenDatabase(const std::string& stem)
+void MainWindow::OpenDatabase(const std::string& stem)
 {
     if (!CheckIfPassword(context_, this))
         return;
@@ -369,7 +376,7 @@ void MainMenu::OpenDatabase(const std::string& stem)
     AfterDialog();
 }
 
-void MainMenu::StartTemperatureConverter()
+void MainWindow::StartTemperatureConverter()
 {
     SaveInputs();
     OpenTemperatureConverter(context_, this);
@@ -378,16 +385,15 @@ void MainMenu::StartTemperatureConverter()
 }
 
 // A modal dialog has closed: the window becomes active again.
-void MainMenu::AfterDialog() { Activate(); }
+void MainWindow::AfterDialog() { Activate(); }
 
-void MainMenu::ApplyLanguage()
+void MainWindow::ApplyLanguage()
 {
     const Language l = context_.language;
     platform::UseQtTranslations(QString::fromLatin1(LanguageTag(l))); // the standard buttons of every box
     const auto text = [l](Caption caption) { return platform::FromAnsi(CaptionText(caption, l)); };
-    Command1_[0]->setToolTip(text(Caption::TipTemperature));
-    Command1_[1]->setToolTip(text(Caption::TipHelp));
-    Command1_[2]->setToolTip(text(Caption::TipExit));
+    for (std::size_t i = 0; i < kToolBarCommands.size(); ++i)
+        toolButtons_[i]->setToolTip(text(kToolBarCommands[i].hint));
     CalculateButton_->setText(text(Caption::Calculate));
     CopyButton_->setText(text(Caption::CopyResult));
     CopyMarkedButton_->setText(text(Caption::CopyMarked));
@@ -408,11 +414,10 @@ void MainMenu::ApplyLanguage()
     TempConvert_->setText(text(Caption::TempConvert));
     Passwort_->setText(text(Caption::Password));
     Sprache_->setTitle(text(Caption::Language));
-    languageActions_[1]->setText(text(Caption::LanguageEnglish));
-    languageActions_[0]->setText(text(Caption::LanguageGerman));
-    languageActions_[2]->setText(text(Caption::LanguageFrench));
-    for (std::size_t code = 0; code < languageActions_.size(); ++code)
-        languageActions_[code]->setChecked(code == static_cast<std::size_t>(l));
+    for (std::size_t i = 0; i < kLanguageCommands.size(); ++i) {
+        languageActions_[i]->setText(text(kLanguageCommands[i].text));
+        languageActions_[i]->setChecked(kLanguageCommands[i].language == l);
+    }
     Constants_->setText(text(Caption::Constants));
     Geometry_->setText(text(Caption::Geometry));
     Help_->setTitle(text(Caption::Help));
@@ -421,10 +426,10 @@ void MainMenu::ApplyLanguage()
     PictureStatus_->setText(text(Caption::StatusNotice));
 }
 
-QString MainMenu::StatusNotice() const { return PictureStatus_->text(); }
+QString MainWindow::StatusNotice() const { return PictureStatus_->text(); }
 
 // Items show the category's name and carry its stem.
-void MainMenu::FillTypeLists(const SettingsRecord& settings)
+void MainWindow::FillTypeLists(const SettingsRecord& settings)
 {
     for (int j = 1; j <= 4; ++j) {
         QComboBox* type = TypeIn(j);
@@ -437,7 +442,7 @@ void MainMenu::FillTypeLists(const SettingsRecord& settings)
     }
 }
 
-void MainMenu::AddCustomTypes(int j, const SettingsRecord& settings)
+void MainWindow::AddCustomTypes(int j, const SettingsRecord& settings)
 {
     for (std::size_t slot = 0; slot < settings.CustomFiles.size(); ++slot)
         if (const std::string stem = CustomFileStem(settings, slot); !stem.empty())
@@ -445,7 +450,7 @@ void MainMenu::AddCustomTypes(int j, const SettingsRecord& settings)
 }
 
 // Free slots are hidden; the menu keeps its ten entries.
-void MainMenu::LoadCustomMenu(const SettingsRecord& settings)
+void MainWindow::LoadCustomMenu(const SettingsRecord& settings)
 {
     for (std::size_t slot = 0; slot < customFileActions_.size(); ++slot) {
         const QString stem = platform::FromAnsi(CustomFileStem(settings, slot));
@@ -457,12 +462,12 @@ void MainMenu::LoadCustomMenu(const SettingsRecord& settings)
 
 // The language is written into the record as it is on disk now, so that nothing another
 // copy of the program wrote meanwhile is undone.
-void MainMenu::SetLanguage(int code)
+void MainWindow::SetLanguage(Language language)
 {
-    context_.language = LanguageFromCode(code);
-    const auto language = static_cast<std::int16_t>(context_.language);
-    if (const auto error = UpdateSettings(context_.WorkFolder(), [language](SettingsRecord& record) {
-            record.Language = language;
+    context_.language = language;
+    const auto code = static_cast<std::int16_t>(language);
+    if (const auto error = UpdateSettings(context_.WorkFolder(), [code](SettingsRecord& record) {
+            record.Language = code;
         }))
         context_.ShowWriteError(this, error);
     settings_ = ReadSettings(context_.WorkFolder());
@@ -471,15 +476,15 @@ void MainMenu::SetLanguage(int code)
     ClearInputs();
 }
 
-void MainMenu::SaveInputs()
+void MainWindow::SaveInputs()
 {
     for (int j = 1; j <= 4; ++j)
         savedTypes_[static_cast<std::size_t>(j - 1)] = TypeStem(j);
 }
 
-std::string MainMenu::TypeStem(int j) const { return platform::ToAnsi(TypeIn(j)->currentData().toString()); }
+std::string MainWindow::TypeStem(int j) const { return platform::ToAnsi(TypeIn(j)->currentData().toString()); }
 
-void MainMenu::Activate()
+void MainWindow::Activate()
 {
     if (!settingsChecked_) {
         settingsChecked_ = true;
@@ -498,7 +503,7 @@ void MainMenu::Activate()
 // A damaged CONVERT.INI is said once, at the start, and repaired if the user agrees;
 // otherwise its unusable entries are skipped and the damaged password is offered for
 // removal when it would be asked for.
-void MainMenu::OfferSettingsRepair()
+void MainWindow::OfferSettingsRepair()
 {
     platform::FileSnapshot onDisk;
     const SettingsRecord record = ReadSettings(context_.WorkFolder(), onDisk);
@@ -514,19 +519,19 @@ void MainMenu::OfferSettingsRepair()
         context_.ShowWriteError(this, error);
 }
 
-void MainMenu::ShowMessage(const MessageText& message, bool information)
+void MainWindow::ShowMessage(const MessageText& message, bool information)
 {
     context_.ShowMessage(this, message, information);
 }
 
 // Closing ends the program at once, help windows and all; nothing needs saving.
-void MainMenu::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     emit closed();
 }
 
-void MainMenu::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     QWidget* central = centralWidget();
@@ -538,7 +543,7 @@ void MainMenu::resizeEvent(QResizeEvent* event)
 
 // Entering a unit box by a click, Tab or its list; the window coming back to the front
 // is no entering (re-activation leaves Explain disabled).
-bool MainMenu::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn
         && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {

@@ -18,13 +18,13 @@ namespace convert {
 
 class ConverterContext;
 
-class Form1 : public QDialog {
+class UnitDatabaseEditor : public QDialog {
     Q_OBJECT
 public:
     // Reads the data file of context.category. A file it cannot read whole must not be
     // edited (CanEdit), since the first save would write over what it did not show; a
     // missing one starts empty, as a new custom file does.
-    Form1(ConverterContext& context, QWidget* parent = nullptr);
+    UnitDatabaseEditor(ConverterContext& context, QWidget* parent = nullptr);
     bool CanEdit() const;
     const UnitFileRead& FileRead() const { return fileRead_; }
     std::string FileName() const;
@@ -37,7 +37,7 @@ public:
     void GridClick(int row, int col);
     void RedrawGrid();
 
-    platform::FlexGrid* Grid() const { return Grid1_; }
+    platform::FlexGrid* Grid() const { return grid_; }
     QPushButton* AddUnitButton() const { return AddUnit_; }
     QPushButton* EditUnitButton() const { return EditUnit_; }
     QPushButton* DeleteUnitButton() const { return DeleteUnit_; }
@@ -65,7 +65,7 @@ private:
     ConverterContext& context_;
     std::string stem_;
     UnitFileRead fileRead_; // its snapshot: what the file holds as far as this editor knows
-    platform::FlexGrid* Grid1_ = nullptr;
+    platform::FlexGrid* grid_ = nullptr;
     QPushButton* AddUnit_ = nullptr;
     QPushButton* EditUnit_ = nullptr;
     QPushButton* DeleteUnit_ = nullptr;
@@ -75,7 +75,7 @@ private:
     bool deleteMode_ = false;
     int factorRow_ = 0;
     int factorColumn_ = 0;
-    QString Text1_;          // what the input dialog handed over; empty after a cancel
+    QString inputText_;          // what the input dialog handed over; empty after a cancel
     bool shown_ = false;
 };
 

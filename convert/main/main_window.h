@@ -2,6 +2,7 @@
 #include "convert/core/messages.h"
 #include "convert/core/settings.h"
 #include "convert/dialogs/converter_context.h"
+#include "convert/main/commands.h"
 
 #include <QMainWindow>
 #include <array>
@@ -24,18 +25,18 @@ namespace convert {
 
 // The converter's main window: the conversion area with its result list, the menus,
 // the tool bar and the status strip, in German, English or French.
-class MainMenu : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `workFolder` holds the unit data files and CONVERT.INI; `programFolder` the help.
-    MainMenu(std::filesystem::path workFolder, std::filesystem::path programFolder);
-    ~MainMenu() override;
+    MainWindow(std::filesystem::path workFolder, std::filesystem::path programFolder);
+    ~MainWindow() override;
 
     // What the dialogs share with this window: language, category, table, help.
     ConverterContext& Context() { return context_; }
     const ConverterContext& Context() const { return context_; }
 
-    // Conversion area (main_menu_conversion.cpp); rows j are 1..4.
+    // Conversion area (main_window_conversion.cpp); rows j are 1..4.
     void TypeInClick(int j);
     void UnitInChange(int j);
     void UnitInClick(int j);
@@ -50,13 +51,14 @@ public:
     void ClearInputs();
     void ExplainClick();
 
-    // Window frame (main_menu.cpp). CONVERT.INI is read once per activation and the
+    // Window frame (main_window.cpp). CONVERT.INI is read once per activation and the
     // record handed on; the first activation offers to repair a damaged one.
     void ApplyLanguage();
     void FillTypeLists(const SettingsRecord& settings);
     void AddCustomTypes(int j, const SettingsRecord& settings);
     void LoadCustomMenu(const SettingsRecord& settings);
-    void SetLanguage(int code);
+    void SetLanguage(Language language);
+    void Run(Command command); // a tool bar button or menu item
     void SaveInputs();
     void Activate();
 
@@ -72,7 +74,7 @@ public:
     QPushButton* CopyMarkedButton() const { return CopyMarkedButton_; }
     QPushButton* ClearListButton() const { return ClearListButton_; }
     QPushButton* ExplainButton() const { return ExplainButton_; }
-    platform::FlexGrid* Grid1();
+    platform::FlexGrid* ResultList();
     bool ListEmpty() const { return listEmpty_; }
     QAction* LanguageAction(Language language) const;
     QAction* CategoryAction(int index) const { return categoryActions_.at(static_cast<std::size_t>(index)); }
@@ -134,8 +136,8 @@ private:
     QPushButton* CopyButton_ = nullptr;
     QPushButton* ClearListButton_ = nullptr;
     QPushButton* CopyMarkedButton_ = nullptr;
-    platform::FlexGrid* Grid1_ = nullptr;
-    std::array<QToolButton*, 3> Command1_{};
+    platform::FlexGrid* resultList_ = nullptr;
+    std::array<QToolButton*, kToolBarCommands.size()> toolButtons_{};
 
     QMenu* File_ = nullptr;
     QMenu* Database_ = nullptr;
@@ -149,7 +151,7 @@ private:
     QAction* TempConvert_ = nullptr;
     QAction* CustomNamesEdit_ = nullptr;
     QAction* Passwort_ = nullptr;
-    std::array<QAction*, 3> languageActions_{}; // German, English, French
+    std::array<QAction*, kLanguageCommands.size()> languageActions_{}; // in the rows of kLanguageCommands
     QAction* Constants_ = nullptr;
     QAction* Geometry_ = nullptr;
     QAction* HelpIndex_ = nullptr;
