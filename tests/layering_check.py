@@ -10,7 +10,7 @@ include = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 
 RULES = [
     # folders, what their files must not include, why
-    (["platform/core", "atomara/data", "convert/core", "convert/cli"], re.compile(r"^Q|^Qt|/Q[A-Z]\w*$|^platform/gui/"),
+    (["platform/core", "atomara/core", "convert/core", "convert/cli"], re.compile(r"^Q|^Qt|/Q[A-Z]\w*$|^platform/gui/"),
      "a core library includes Qt or window code"),
     (["atomara"], re.compile(r"^convert/"), "atomara includes the converter's code"),
     (["convert"], re.compile(r"^atomara/"), "the converter includes atomara's code"),

@@ -1,7 +1,7 @@
 #pragma once
 // What a menu item, tool bar button, popup item or tile asks the main window to do,
 // and the tables that tie commands to the naming schemes and the tool bar.
-#include "atomara/data/naming_scheme.h"
+#include "atomara/core/naming_scheme.h"
 #include "atomara/main/tool_bar_icons.h"
 
 #include <array>

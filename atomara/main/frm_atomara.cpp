@@ -1,8 +1,8 @@
 #include "atomara/main/frm_atomara.h"
 
 #include "atomara/controls/element_tile.h"
-#include "atomara/data/settings_folder.h"
-#include "atomara/data/table_layout.h"
+#include "atomara/core/settings_folder.h"
+#include "atomara/core/table_layout.h"
 #include "atomara/main/app_icon.h"
 #include "atomara/main/frm_about.h"
 #include "atomara/main/frm_splash.h"

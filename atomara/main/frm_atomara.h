@@ -1,8 +1,8 @@
 #pragma once
-#include "atomara/data/element_data.h"
-#include "atomara/data/legend_colors.h"
-#include "atomara/data/naming_scheme.h"
-#include "atomara/data/settings_record.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/legend_colors.h"
+#include "atomara/core/naming_scheme.h"
+#include "atomara/core/settings_record.h"
 #include "atomara/main/commands.h"
 #include "platform/core/colors.h"
 

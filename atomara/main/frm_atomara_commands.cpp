@@ -1,7 +1,7 @@
 // The main window's menus and commands: every menu item, tool bar button, popup item
 // and tile double click ends in MenuClick; the Trends items in MenuTrendsClick.
 #include "atomara/controls/element_tile.h"
-#include "atomara/data/trends.h"
+#include "atomara/core/trends.h"
 #include "atomara/main/frm_about.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/version.h"

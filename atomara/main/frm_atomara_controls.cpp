@@ -1,9 +1,9 @@
 // Creation of the main window's parts: tool bar, status bar, table, tiles, group
 // labels and legend. Sizes are design pixels, scaled once here.
 #include "atomara/controls/element_tile.h"
-#include "atomara/data/element_category.h"
-#include "atomara/data/table_layout.h"
-#include "atomara/data/tile_data.h"
+#include "atomara/core/element_category.h"
+#include "atomara/core/table_layout.h"
+#include "atomara/core/tile_data.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/table_panel.h"
 #include "atomara/main/tool_bar_icons.h"

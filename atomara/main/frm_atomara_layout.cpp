@@ -2,7 +2,7 @@
 // 18 × 19 grid and grows and shrinks with the window. The arithmetic is in
 // table_layout; this file applies it to the controls.
 #include "atomara/controls/element_tile.h"
-#include "atomara/data/table_layout.h"
+#include "atomara/core/table_layout.h"
 #include "atomara/main/window_geometry.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/table_panel.h"

@@ -1,8 +1,8 @@
 // Selection by mouse and keyboard, hover texts in the status bar and hint modes, the
 // application-wide keys, and the temperature slider.
 #include "atomara/controls/element_tile.h"
-#include "atomara/data/keyboard_navigation.h"
-#include "atomara/data/status_text.h"
+#include "atomara/core/keyboard_navigation.h"
+#include "atomara/core/status_text.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/table_panel.h"
 #include "atomara/tools/frm_element_info.h"

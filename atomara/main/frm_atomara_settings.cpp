@@ -2,7 +2,7 @@
 // writes the record of every window when asked to and when it closes.
 #include "atomara/controls/element_tile.h"
 #include "atomara/main/frm_atomara.h"
-#include "atomara/data/window_placement.h"
+#include "atomara/core/window_placement.h"
 #include "atomara/main/window_geometry.h"
 #include "atomara/main/version.h"
 #include "atomara/tools/frm_element_info.h"
@@ -11,7 +11,7 @@
 #include "atomara/tools/frm_options.h"
 #include "atomara/tools/frm_set_temperature.h"
 #include "platform/core/decimal_separator.h"
-#include "atomara/data/status_text.h"
+#include "atomara/core/status_text.h"
 #include "platform/core/float_format.h"
 #include "platform/core/ini_file.h"
 #include "platform/gui/guard.h"

@@ -1,6 +1,6 @@
 #include "atomara/main/window_geometry.h"
 
-#include "atomara/data/window_placement.h"
+#include "atomara/core/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

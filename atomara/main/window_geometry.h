@@ -2,8 +2,8 @@
 // Window positions from the settings file, kept on the screen, and the crossing between
 // the layout's rectangles and Qt's. Saved bounds are those of the window's frame, title
 // bar and borders included, as the desktop counts a window's size.
-#include "atomara/data/settings_record.h"
-#include "atomara/data/table_layout.h"
+#include "atomara/core/settings_record.h"
+#include "atomara/core/table_layout.h"
 
 #include <functional>
 #include <optional>

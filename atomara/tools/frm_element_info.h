@@ -2,7 +2,7 @@
 // The element information window: every value of the selected element with its unit,
 // under a header with symbol, name and number; not modal, shown and hidden for the
 // whole run. It follows the main window's selection while it is visible.
-#include "atomara/data/element_info.h"
+#include "atomara/core/element_info.h"
 #include "atomara/tools/tool_window.h"
 #include "platform/core/colors.h"
 

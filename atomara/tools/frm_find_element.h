@@ -2,7 +2,7 @@
 // The find element window: an element by the beginning of its name or symbol, or by
 // a range of one of fourteen properties; OK selects it in the main window. Modal,
 // built once at start-up.
-#include "atomara/data/element_search.h"
+#include "atomara/core/element_search.h"
 #include "atomara/tools/tool_window.h"
 
 #include <QDialog>

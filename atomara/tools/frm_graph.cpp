@@ -3,7 +3,7 @@
 #include "atomara/controls/element_tile.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/version.h"
-#include "atomara/data/window_placement.h"
+#include "atomara/core/window_placement.h"
 #include "atomara/main/window_geometry.h"
 #include "atomara/tools/frm_element_info.h"
 #include "platform/core/decimal_separator.h"

@@ -2,7 +2,7 @@
 // The trend graph: one property drawn over atomic number into an off-screen picture,
 // which painting only copies. Not modal, with its own menu bar, popup menu and status
 // bar; shown and hidden for the whole run.
-#include "atomara/data/graph_plot.h"
+#include "atomara/core/graph_plot.h"
 #include "atomara/tools/tool_window.h"
 #include "platform/core/colors.h"
 

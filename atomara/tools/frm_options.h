@@ -2,7 +2,7 @@
 // The options window: the colours of the table, its background and wallpaper, the
 // element information window and the trend graph, each chosen on a small preview.
 // Nothing outside changes until OK; every showing starts from the live colours.
-#include "atomara/data/legend_colors.h"
+#include "atomara/core/legend_colors.h"
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_graph.h"
 #include "atomara/tools/tool_window.h"

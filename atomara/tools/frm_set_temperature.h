@@ -2,7 +2,7 @@
 // The set temperature window: an exact temperature typed in kelvin, Celsius or
 // Fahrenheit; OK hands it to the main window's slider, status bar and tiles. Modal,
 // built once at start-up.
-#include "atomara/data/temperature_entry.h"
+#include "atomara/core/temperature_entry.h"
 #include "atomara/tools/tool_window.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // A tool window keeps its own keys of atomara.ini: it takes them from the settings
 // record when it is created and puts them back when the main window saves.
-#include "atomara/data/settings_record.h"
+#include "atomara/core/settings_record.h"
 
 namespace atomara {
 

@@ -1,7 +1,7 @@
 // The trend graph, the set temperature window and the options window, driven as a user would.
 #include "tests/atomara/main_window_fixture.h"
 
-#include "atomara/data/element_category.h"
+#include "atomara/core/element_category.h"
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_graph.h"
 #include "atomara/tools/frm_options.h"

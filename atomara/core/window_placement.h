@@ -1,7 +1,7 @@
 #pragma once
 // Where a window may go whatever the settings file says: whole on the screen's
 // available area, no smaller than its minimum and no larger than that area.
-#include "atomara/data/table_layout.h"
+#include "atomara/core/table_layout.h"
 
 namespace atomara {
 

@@ -1,4 +1,4 @@
-#include "atomara/data/settings_record.h"
+#include "atomara/core/settings_record.h"
 
 #include "platform/core/ansi_text.h"
 #include "platform/core/errors.h"

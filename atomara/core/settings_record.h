@@ -17,7 +17,7 @@
 //
 // Two copies of the program may share the file: a save writes the keys this copy
 // changed over the file as it is then, so the other copy's changes stay.
-#include "atomara/data/legend_colors.h"
+#include "atomara/core/legend_colors.h"
 #include "platform/core/colors.h"
 #include "platform/core/ini_file.h"
 

@@ -2,8 +2,8 @@
 // Trend colouring: every tile gets a depth that ranks its element's value of one
 // property, 1 for the smallest and MaxDepth for the largest; -1 where the element has
 // no value; 0 everywhere when no trend is shown.
-#include "atomara/data/element_data.h"
-#include "atomara/data/properties.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/properties.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // What the element information window shows: nineteen captioned rows built from the
 // element's fields, each value with its unit, and the text "Copy All Info" puts on
 // the clipboard. ANSI text.
-#include "atomara/data/element_data.h"
+#include "atomara/core/element_data.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "atomara/data/properties.h"
+#include "atomara/core/properties.h"
 
 #include <algorithm>
 

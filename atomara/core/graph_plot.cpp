@@ -1,4 +1,4 @@
-#include "atomara/data/graph_plot.h"
+#include "atomara/core/graph_plot.h"
 
 #include "platform/core/float_format.h"
 #include "platform/core/number_conversion.h"

@@ -1,6 +1,6 @@
-#include "atomara/data/temperature_entry.h"
+#include "atomara/core/temperature_entry.h"
 
-#include "atomara/data/settings_record.h"
+#include "atomara/core/settings_record.h"
 #include "platform/core/float_format.h"
 #include "platform/core/number_conversion.h"
 

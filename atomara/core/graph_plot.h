@@ -7,8 +7,8 @@
 //   midLabel |  \__/    \           PH = H − BM − TH
 //   minLabel |___________\___
 //            first       last       (element numbers)
-#include "atomara/data/element_data.h"
-#include "atomara/data/properties.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/properties.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "atomara/data/naming_scheme.h"
+#include "atomara/core/naming_scheme.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The fourteen physical properties that the Trends menu, the find window and the trend
 // graph offer, in their menu order: each with its numeric field (a bare number or
 // "--") and its display field (the text shown, to which a unit belongs).
-#include "atomara/data/element_data.h"
+#include "atomara/core/element_data.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "atomara/data/window_placement.h"
+#include "atomara/core/window_placement.h"
 
-#include "atomara/data/settings_record.h"
+#include "atomara/core/settings_record.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a tile takes from the element data when it is created.
-#include "atomara/data/element_data.h"
+#include "atomara/core/element_data.h"
 
 #include <string>
 

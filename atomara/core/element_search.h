@@ -2,8 +2,8 @@
 // The find window's lists worked out without a window: the name and symbol lists in
 // list-box order, the incremental search, and the property list built by ordered
 // insertion and narrowed to a range.
-#include "atomara/data/element_data.h"
-#include "atomara/data/properties.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/properties.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "atomara/data/keyboard_navigation.h"
+#include "atomara/core/keyboard_navigation.h"
 
-#include "atomara/data/element_data.h"
-#include "atomara/data/table_layout.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/table_layout.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "atomara/data/tile_data.h"
+#include "atomara/core/tile_data.h"
 
 #include "platform/core/number_conversion.h"
 

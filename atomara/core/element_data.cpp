@@ -1,4 +1,4 @@
-#include "atomara/data/element_data.h"
+#include "atomara/core/element_data.h"
 
 #include "platform/core/errors.h"
 #include "platform/core/text_file.h"

@@ -1,4 +1,4 @@
-#include "atomara/data/element_category.h"
+#include "atomara/core/element_category.h"
 
 #include <algorithm>
 #include <array>
