@@ -24,7 +24,7 @@ protected:
     {
         platform::SetScreenDpi(120); // design pixels are device pixels
         for (const char* file : {"atomara.bkp", "atomback.bmp"})
-            std::filesystem::copy_file(std::filesystem::path(ATOMARA_RESOURCES) / file, programFolder.Path() / file);
+            std::filesystem::copy_file(std::filesystem::path(ATOMARA_DATA) / file, programFolder.Path() / file);
         settingsFolder.Write("atomara.ini", "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n");
         window = std::make_unique<TfrmAtomara>(
             ProgramLocation{programFolder.Path(), settingsFolder.Path().string()});

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         for (const char* file : {"atomara.bkp", "atomback.bmp"})
-            std::filesystem::copy_file(std::filesystem::path(ATOMARA_RESOURCES) / file, programFolder.Path() / file);
+            std::filesystem::copy_file(std::filesystem::path(ATOMARA_DATA) / file, programFolder.Path() / file);
         platform::SetSystemPalette(platform::ClassicSystemPalette());
     }
     void TearDown() override { platform::SetSystemPalette(platform::ClassicSystemPalette()); }
