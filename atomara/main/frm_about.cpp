@@ -1,8 +1,8 @@
 #include "atomara/main/frm_about.h"
 
-#include "atomara/main/app_icon.h"
+#include "atomara/controls/app_icon.h"
 #include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
+#include "atomara/core/version.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"

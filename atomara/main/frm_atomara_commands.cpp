@@ -4,7 +4,7 @@
 #include "atomara/core/trends.h"
 #include "atomara/main/frm_about.h"
 #include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
+#include "atomara/core/version.h"
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_find_element.h"
 #include "atomara/tools/frm_graph.h"

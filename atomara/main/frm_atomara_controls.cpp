@@ -7,7 +7,7 @@
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/table_panel.h"
 #include "atomara/main/tool_bar_icons.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"

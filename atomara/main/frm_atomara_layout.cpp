@@ -3,7 +3,7 @@
 // table_layout; this file applies it to the controls.
 #include "atomara/controls/element_tile.h"
 #include "atomara/core/table_layout.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/table_panel.h"
 #include "platform/gui/canvas.h"

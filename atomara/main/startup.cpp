@@ -1,9 +1,9 @@
 #include "atomara/main/startup.h"
 
-#include "atomara/main/app_icon.h"
+#include "atomara/controls/app_icon.h"
 #include "atomara/main/frm_about.h"
 #include "atomara/main/frm_splash.h"
-#include "atomara/main/version.h"
+#include "atomara/core/version.h"
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_find_element.h"
 #include "atomara/tools/frm_graph.h"

@@ -2,8 +2,8 @@
 
 #include "atomara/controls/element_tile.h"
 #include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/core/version.h"
+#include "atomara/controls/window_geometry.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"

@@ -2,9 +2,9 @@
 
 #include "atomara/controls/element_tile.h"
 #include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
+#include "atomara/core/version.h"
 #include "atomara/core/window_placement.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
 #include "atomara/tools/frm_element_info.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/application.h"

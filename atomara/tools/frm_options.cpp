@@ -2,8 +2,8 @@
 
 #include "atomara/controls/win_bevel.h"
 #include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/core/version.h"
+#include "atomara/controls/window_geometry.h"
 #include "platform/core/ini_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"

@@ -1,8 +1,8 @@
 #include "atomara/tools/frm_set_temperature.h"
 
 #include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/core/version.h"
+#include "atomara/controls/window_geometry.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/float_format.h"
 #include "platform/gui/dialogs.h"

@@ -1,4 +1,4 @@
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
 
 #include "atomara/core/window_placement.h"
 

@@ -1,4 +1,4 @@
-#include "atomara/main/app_icon.h"
+#include "atomara/controls/app_icon.h"
 
 #include "platform/gui/drawn_icon.h"
 
