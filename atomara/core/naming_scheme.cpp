@@ -25,6 +25,13 @@ std::optional<SchemeName> NameUnderScheme(NamingScheme scheme, int n)
     return kSchemes[static_cast<std::size_t>(scheme) - 1][static_cast<std::size_t>(n - kFirstSchemeElement)];
 }
 
+ElementNames NamesUnderScheme(const ElementData& data, NamingScheme scheme, int n)
+{
+    if (const auto renamed = NameUnderScheme(scheme, n))
+        return {renamed->name, renamed->symbol};
+    return {data.Field(n, field::Name), data.Field(n, field::Symbol)};
+}
+
 const char* NamingSchemeCaption(NamingScheme scheme)
 {
     switch (scheme) {

@@ -1,6 +1,8 @@
 #pragma once
 // Names and symbols of elements 104 to 109 under the three naming schemes the user
 // can switch between. They replace what the data file says for those elements.
+#include "atomara/core/element_data.h"
+
 #include <optional>
 #include <string>
 
@@ -18,6 +20,14 @@ struct SchemeName {
 
 // nullopt for elements outside 104..109, which every scheme leaves alone.
 std::optional<SchemeName> NameUnderScheme(NamingScheme scheme, int n);
+
+// Element n's name and symbol as the program shows them: the data file's, but the
+// scheme's for 104..109.
+struct ElementNames {
+    std::string name;
+    std::string symbol;
+};
+ElementNames NamesUnderScheme(const ElementData& data, NamingScheme scheme, int n);
 
 // The caption of the scheme's item in View > Naming Scheme: "IUPAC - &Provisional".
 const char* NamingSchemeCaption(NamingScheme scheme);

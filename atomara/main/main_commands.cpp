@@ -1,10 +1,13 @@
-// The main window's menus and commands: every menu item, tool bar button, popup item
-// and tile double click ends in MenuClick; the Trends items in MenuTrendsClick.
+// Every menu item, tool bar button, popup item and command of another window ends in
+// MenuClick; the Trends items in MenuTrendsClick.
+#include "atomara/main/main_commands.h"
+
 #include "atomara/controls/element_tile.h"
 #include "atomara/core/trends.h"
+#include "atomara/core/version.h"
 #include "atomara/main/frm_about.h"
 #include "atomara/main/frm_atomara.h"
-#include "atomara/core/version.h"
+#include "atomara/session/atomara_session.h"
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_find_element.h"
 #include "atomara/tools/frm_graph.h"
@@ -17,13 +20,27 @@
 #include "platform/gui/menu_commands.h"
 
 #include <QActionGroup>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 
 namespace atomara {
 
-void TfrmAtomara::CreateMenus()
+MainCommands::MainCommands(TfrmAtomara& window, AtomaraSession& session)
+    : QObject(&window)
+    , window_(window)
+    , session_(session)
+{
+    CreateMenus();
+    CreatePopupMenu();
+    connect(&session_, &AtomaraSession::commandRequested, this, [this](Command command) { MenuClick(command); });
+    connect(&session_, &AtomaraSession::namesChanged, this,
+            [this] { Action(CommandOfScheme(session_.Naming()))->setChecked(true); });
+    connect(&window_, &TfrmAtomara::minimizedChanged, this, platform::Guarded([this] { FollowMinimize(); }));
+}
+
+void MainCommands::CreateMenus()
 {
     const auto add = [this](QMenu* menu, Command command, const QString& caption, const QKeySequence& shortcut = {},
                             bool checkable = false, bool checked = false) {
@@ -36,13 +53,13 @@ void TfrmAtomara::CreateMenus()
         return action;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = window_.menuBar()->addMenu(QStringLiteral("&File"));
     add(file, Command::SaveConfigNow, QStringLiteral("&Save Config &Now"));
     add(file, Command::SaveConfigOnExit, QStringLiteral("Save Config On &Exit"), {}, true, true);
     file->addSeparator();
     add(file, Command::Exit, QStringLiteral("E&xit"));
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = window_.menuBar()->addMenu(QStringLiteral("&View"));
     add(view, Command::Toolbar, QStringLiteral("&Toolbar"), {}, true, true);
     add(view, Command::StatusBar, QStringLiteral("Status &Bar"), {}, true, true);
     view->addSeparator();
@@ -57,14 +74,14 @@ void TfrmAtomara::CreateMenus()
     view->addSeparator();
     add(view, Command::Options, QStringLiteral("&Options..."));
 
-    QMenu* element = menuBar()->addMenu(QStringLiteral("&Element"));
+    QMenu* element = window_.menuBar()->addMenu(QStringLiteral("&Element"));
     add(element, Command::FindElement, QStringLiteral("&Find Element..."), QKeySequence(Qt::CTRL | Qt::Key_F));
     add(element, Command::SetTemperature, QStringLiteral("Set &Temperature..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     element->addSeparator();
     add(element, Command::ElementInfoMenu, QStringLiteral("Element &Information"), QKeySequence(Qt::CTRL | Qt::Key_I),
         true);
 
-    QMenu* trends = menuBar()->addMenu(QStringLiteral("&Trends"));
+    QMenu* trends = window_.menuBar()->addMenu(QStringLiteral("&Trends"));
     trendGroup_ = new QActionGroup(this);
     for (int item = 0; item <= static_cast<int>(kElementProperties.size()); ++item) {
         const QString caption = item == 0 ? QStringLiteral("&None")
@@ -79,32 +96,39 @@ void TfrmAtomara::CreateMenus()
     trends->addSeparator();
     add(trends, Command::Graph, QStringLiteral("&Graph Trends"));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = window_.menuBar()->addMenu(QStringLiteral("&Help"));
     add(help, Command::HelpContents, QStringLiteral("Help &Contents"), QKeySequence(Qt::Key_F1));
     add(help, Command::About, QStringLiteral("&About Atomara..."));
 
     // Tool bar buttons run the same commands.
     for (std::size_t i = 0; i < kToolBarButtons.size(); ++i)
-        connect(toolButtons_[i], &QToolButton::clicked, this,
+        connect(window_.ToolButtonAt(static_cast<int>(i)), &QToolButton::clicked, this,
                 platform::Guarded([this, command = kToolBarButtons[i].command] { MenuClick(command); }));
 }
 
-void TfrmAtomara::CreatePopupMenu()
+void MainCommands::CreatePopupMenu()
 {
-    PopupMenu_ = new QMenu(this);
+    popupMenu_ = new QMenu(&window_);
     const auto add = [this](const QString& caption, Command command) {
-        QAction* action = PopupMenu_->addAction(caption);
+        QAction* action = popupMenu_->addAction(caption);
         platform::OnTriggered(action, this, [this, command] { MenuClick(command); });
         return action;
     };
     mnuElementInfoPop_ = add(QStringLiteral("&Element Information"), Command::ElementInfoShow);
-    N6_ = PopupMenu_->addSeparator();
+    elementInfoPopSeparator_ = popupMenu_->addSeparator();
     add(QStringLiteral("&Find Element..."), Command::FindElement);
     add(QStringLiteral("Change &Temperature..."), Command::SetTemperature);
     add(QStringLiteral("Setup &Colours..."), Command::Options);
 }
 
-QAction* TfrmAtomara::Action(Command command) const
+void MainCommands::ShowPopup(bool overTile)
+{
+    mnuElementInfoPop_->setVisible(overTile);
+    elementInfoPopSeparator_->setVisible(overTile);
+    platform::CurrentDialogs().PopupMenu(*popupMenu_, QCursor::pos());
+}
+
+QAction* MainCommands::Action(Command command) const
 {
     for (const auto& [c, action] : actions_)
         if (c == command)
@@ -112,29 +136,35 @@ QAction* TfrmAtomara::Action(Command command) const
     return nullptr;
 }
 
-QAction* TfrmAtomara::TrendAction(int item) const { return trendActions_.at(static_cast<std::size_t>(item)); }
+QAction* MainCommands::TrendAction(int item) const { return trendActions_.at(static_cast<std::size_t>(item)); }
 
-void TfrmAtomara::SetToolWindows(const ToolWindows& windows)
+void MainCommands::SetToolWindows(const ToolWindows& windows)
 {
     tools_ = windows;
-    if (tools_.elementInfo)
-        connect(tools_.elementInfo, &TfrmElementInfo::hidden, this,
-                [this] { Action(Command::ElementInfoMenu)->setChecked(false); });
+    if (!tools_.elementInfo)
+        return;
+    connect(tools_.elementInfo, &TfrmElementInfo::hidden, this,
+            [this] { Action(Command::ElementInfoMenu)->setChecked(false); });
+    const std::optional<bool> open = session_.Settings().elementInfo.visible;
+    if (open && *open) {
+        Action(Command::ElementInfoMenu)->setChecked(true);
+        tools_.elementInfo->show();
+        window_.activateWindow(); // the user goes on in the table
+    }
 }
 
-void TfrmAtomara::ShowElementInfo()
+void MainCommands::ShowElementInfo()
 {
     Action(Command::ElementInfoMenu)->setChecked(true);
     if (!tools_.elementInfo)
         return;
     if (tools_.elementInfo->isVisible())
-        tools_.elementInfo->UpdateInfo(SelectedElement);
+        tools_.elementInfo->UpdateInfo(session_.SelectedElement());
     else
         tools_.elementInfo->show(); // showing fills it
-
 }
 
-void TfrmAtomara::SetOnTop(QWidget* window, bool onTop)
+void MainCommands::SetOnTop(QWidget* window, bool onTop)
 {
     if (!window || !window->isVisible())
         return;
@@ -142,14 +172,13 @@ void TfrmAtomara::SetOnTop(QWidget* window, bool onTop)
     window->show(); // changing the flags hides the window
 }
 
-void TfrmAtomara::MenuClick(Command command)
+void MainCommands::MenuClick(Command command)
 {
     auto& dialogs = platform::CurrentDialogs();
+    AtomaraSettings& settings = session_.SettingsToUpdate();
     switch (command) {
-    case Command::File:
-        break;
     case Command::SaveConfigNow:
-        SaveSettings();
+        emit saveRequested();
         break;
     case Command::ElementInfoMenu:
         // The menu item toggles the window; the button, the popup and the tiles only show it.
@@ -165,40 +194,37 @@ void TfrmAtomara::MenuClick(Command command)
         ShowElementInfo();
         break;
     case Command::SaveConfigOnExit: // the action toggles its own check mark
-        settings_.general.saveIni = Action(command)->isChecked();
+        settings.general.saveIni = Action(command)->isChecked();
         break;
     case Command::IupacProvisional:
     case Command::IupacRecommended:
     case Command::AcsRecommended:
-        namingScheme_ = *SchemeOfCommand(command);
-        settings_.general.namingScheme = static_cast<int>(namingScheme_);
-        Action(command)->setChecked(true);
-        ApplyNamingScheme(true);
+        session_.SetNaming(*SchemeOfCommand(command));
         break;
     case Command::Options:
         if (tools_.options)
             dialogs.ShowModal(*tools_.options);
         break;
     case Command::TrendsOnTop:
-        settings_.general.trendsOnTop = Action(command)->isChecked();
+        settings.general.trendsOnTop = Action(command)->isChecked();
         platform::ProcessMessages();
         SetOnTop(tools_.graph, Action(Command::TrendsOnTop)->isChecked());
         break;
     case Command::ElementOnTop:
-        settings_.general.elementOnTop = Action(command)->isChecked();
+        settings.general.elementOnTop = Action(command)->isChecked();
         platform::ProcessMessages();
         SetOnTop(tools_.elementInfo, Action(Command::ElementOnTop)->isChecked());
         break;
     case Command::Exit:
-        close();
+        window_.close();
         break;
     case Command::Toolbar:
-        ToolBar_->setVisible(Action(Command::Toolbar)->isChecked());
-        LayoutClientArea();
+        window_.ToolBar()->setVisible(Action(Command::Toolbar)->isChecked());
+        window_.LayoutClientArea();
         break;
     case Command::StatusBar:
-        StatusBar_->setVisible(Action(Command::StatusBar)->isChecked());
-        LayoutClientArea();
+        window_.StatusBar()->setVisible(Action(Command::StatusBar)->isChecked());
+        window_.LayoutClientArea();
         break;
     case Command::SetTemperature:
         if (tools_.setTemperature)
@@ -218,16 +244,27 @@ void TfrmAtomara::MenuClick(Command command)
         }
         break;
     case Command::HelpContents:
-        dialogs.ShowHelp(helpFile_, help::MainWindow);
+        dialogs.ShowHelp(session_.HelpFile(), help::MainWindow);
         break;
     case Command::About:
         if (tools_.about)
             dialogs.ShowModal(*tools_.about);
         break;
+    case Command::TableToFront:
+        TableToFront();
+        break;
     }
 }
 
-void TfrmAtomara::MenuTrendsClick(int item)
+void MainCommands::TableToFront()
+{
+    window_.activateWindow();
+    const QWidget* info = tools_.elementInfo;
+    if (info && info->isVisible() && !info->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        tools_.elementInfo->activateWindow();
+}
+
+void MainCommands::MenuTrendsClick(int item)
 {
     if (item == checkedTrend_)
         return;
@@ -235,27 +272,45 @@ void TfrmAtomara::MenuTrendsClick(int item)
     TrendAction(checkedTrend_)->setChecked(true);
     const TileDepths depths =
         item == 0 ? FlatDepths()
-                  : TrendDepths(elementData_, kElementProperties[static_cast<std::size_t>(item - 1)].numericField,
-                                ElementTile(1)->MaxDepth(), platform::DecimalSeparator());
+                  : TrendDepths(session_.Data(), kElementProperties[static_cast<std::size_t>(item - 1)].numericField,
+                                window_.ElementTile(1)->MaxDepth(), platform::DecimalSeparator());
     checkedTrend_ = item;
     TrendAction(item)->setChecked(true);
-    for (int n = 1; n <= kElementCount; ++n)
-        ElementTile(n)->SetDepth(depths[static_cast<std::size_t>(n)]);
-    PeriodicTableResize();
+    window_.SetTileDepths(depths);
 }
 
 // The information window follows the main window into and out of the taskbar.
-void TfrmAtomara::FollowMinimize()
+void MainCommands::FollowMinimize()
 {
     QAction* info = Action(Command::ElementInfoMenu);
     if (!tools_.elementInfo || !info->isChecked())
         return;
-    if (isMinimized() && tools_.elementInfo->isVisible()) {
+    if (window_.isMinimized() && tools_.elementInfo->isVisible()) {
         tools_.elementInfo->hide();
         info->setChecked(true); // hiding unchecked it
-    } else if (!isMinimized() && !tools_.elementInfo->isVisible()) {
+    } else if (!window_.isMinimized() && !tools_.elementInfo->isVisible()) {
         tools_.elementInfo->show();
     }
+}
+
+void MainCommands::ApplySettings()
+{
+    const GeneralSettings& general = session_.Settings().general;
+    Action(Command::SaveConfigOnExit)->setChecked(general.saveIni);
+    Action(Command::TrendsOnTop)->setChecked(general.trendsOnTop);
+    Action(Command::ElementOnTop)->setChecked(general.elementOnTop);
+}
+
+void MainCommands::StoreSettings(AtomaraSettings& settings) const
+{
+    settings.elementInfo.visible = Action(Command::ElementInfoMenu)->isChecked();
+}
+
+void MainCommands::HideToolWindows()
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{tools_.elementInfo, tools_.graph})
+        if (window)
+            window->hide();
 }
 
 } // namespace atomara
