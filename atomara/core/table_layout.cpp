@@ -4,7 +4,7 @@
 
 namespace atomara {
 
-const std::array<GroupLabelSpec, 16> kGroupLabels = {{
+const std::array<GroupLabelPlace, 16> kGroupLabels = {{
     {"IA", 1, 0},     {"IIA", 20, 4},  {"IIIA", 21, 21}, {"IVA", 22, 21},
     {"VA", 23, 21},   {"VIA", 24, 21}, {"VIIA", 25, 21}, {"VIIIA", 27, 21},
     {"IB", 29, 21},   {"IIB", 30, 21}, {"IIIB", 31, 5},  {"IVB", 32, 5},

@@ -54,12 +54,12 @@ int ChooseTableFontSize(int room, const std::function<int(int pointSize)>& width
 
 // The sixteen group labels: caption, the tile they are centred over and the tile whose
 // top they sit above (0 for labels 0 and 15, which sit above the table on the window).
-struct GroupLabelSpec {
+struct GroupLabelPlace {
     const char* caption;
     int centreTile;
     int topTile;
 };
-extern const std::array<GroupLabelSpec, 16> kGroupLabels;
+extern const std::array<GroupLabelPlace, 16> kGroupLabels;
 
 // Everything PeriodicTableResize places inside the table, from the table's size, the
 // tile depth of element 1 and the sizes the labels took for their captions.
