@@ -1,7 +1,7 @@
 // Start-up cost of the element data: reading atomara.bkp, and converting every field
 // the program turns into a number (tile data and the fourteen numeric fields).
-#include "atomara/data/element_data.h"
-#include "atomara/data/tile_data.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/tile_data.h"
 #include "platform/core/number_conversion.h"
 
 #include <benchmark/benchmark.h>

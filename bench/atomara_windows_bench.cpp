@@ -1,5 +1,6 @@
 // The periodic table's windows at work: one step of the temperature slider with the set
 // temperature window and the trend graph open, and one drawing of the graph.
+#include "atomara/main/frm_atomara.h"
 #include "atomara/main/startup.h"
 #include "atomara/tools/frm_graph.h"
 #include "atomara/tools/frm_set_temperature.h"

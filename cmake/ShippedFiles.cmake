@@ -46,7 +46,8 @@ endfunction()
 
 # ship_files(TARGET SHARE BASE FILES...): installs FILES, at their paths relative to
 # BASE, under share/SHARE, and keeps copies laid out the same way beside TARGET's
-# executable in the build tree; a changed file is copied again at the next build.
+# executable in the build tree; a changed file is copied again at the next build. A
+# program may ship from several bases, one call each.
 function(ship_files target share base)
   set(copies)
   foreach(file IN LISTS ARGN)
@@ -57,6 +58,7 @@ function(ship_files target share base)
     add_custom_command(OUTPUT ${copy} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy} DEPENDS ${file} VERBATIM)
     list(APPEND copies ${copy})
   endforeach()
-  add_custom_target(${target}_shipped_files ALL DEPENDS ${copies})
-  add_dependencies(${target} ${target}_shipped_files)
+  cmake_path(GET base FILENAME base_name)
+  add_custom_target(${target}_shipped_${base_name} ALL DEPENDS ${copies})
+  add_dependencies(${target} ${target}_shipped_${base_name})
 endfunction()

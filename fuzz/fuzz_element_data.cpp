@@ -1,11 +1,11 @@
 // The element data file as the program reads it, then everything the table derives
 // from it: tile data, information rows and the depths of all fourteen trends, with
 // either decimal separator. Bad values may raise the program's own errors, nothing else.
-#include "atomara/data/element_data.h"
-#include "atomara/data/element_info.h"
-#include "atomara/data/properties.h"
-#include "atomara/data/tile_data.h"
-#include "atomara/data/trends.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/element_info.h"
+#include "atomara/core/properties.h"
+#include "atomara/core/tile_data.h"
+#include "atomara/core/trends.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/core/errors.h"
 

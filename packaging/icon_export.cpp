@@ -1,6 +1,6 @@
 // Writes both programs' icons as PNG files into a hicolor icon theme tree, drawn by
 // the same code that draws them in the running programs.
-#include "atomara/main/app_icon.h"
+#include "atomara/controls/app_icon.h"
 #include "convert/main/app_icon.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@ root = Path(sys.argv[1])
 # The help folders a program's calls open; convert's language files and, through
 # its Options menu, the constant and geometry files (topic 0 only).
 FOLDERS = {
-    "atomara": [root / "atomara/resources/help/atomara"],
+    "atomara": [root / "atomara/help/atomara"],
     "convert": [root / "convert/help" / name for name in ("conveng", "convger", "convfra")],
 }
 OTHER_FILES = {"constant.hlp": root / "convert/help/constant", "geometry.hlp": root / "convert/help/geometry"}
@@ -88,7 +88,7 @@ for program, folders in FOLDERS.items():
     print(f"{program}: {len(topics)} topic pages checked: "
           + ", ".join(sorted({f'{f.name}/{t}' for f, t in topics})))
 
-for page in sorted((root / "atomara/resources/help").rglob("*.html")) + sorted((root / "convert/help").rglob("*.html")):
+for page in sorted((root / "atomara/help").rglob("*.html")) + sorted((root / "convert/help").rglob("*.html")):
     for href in re.findall(r'href="([^"#]*)(?:#[^"]*)?"', page.read_text(encoding="utf-8")):
         if href and not re.match(r"[a-z]+:", href) and not (page.parent / href).is_file():
             failures.append(f"{page.relative_to(root)}: link to missing {href}")

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The layers hold: the core libraries include no Qt and no window code, and neither
+"""The layers hold: the core libraries include no Qt and no window code, atomara's tool
+windows and shared parts reach the main window only through the session, and neither
 program includes the other's code."""
 import re
 import sys
@@ -10,8 +11,12 @@ include = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 
 RULES = [
     # folders, what their files must not include, why
-    (["platform/core", "atomara/data", "convert/core", "convert/cli"], re.compile(r"^Q|^Qt|/Q[A-Z]\w*$|^platform/gui/"),
+    (["platform/core", "atomara/core", "convert/core", "convert/cli"], re.compile(r"^Q|^Qt|/Q[A-Z]\w*$|^platform/gui/"),
      "a core library includes Qt or window code"),
+    (["atomara/tools", "atomara/session", "atomara/controls"], re.compile(r"^atomara/main/"),
+     "includes the main window's code: windows talk through the session"),
+    (["atomara/session", "atomara/controls"], re.compile(r"^atomara/tools/"),
+     "a shared part includes a tool window"),
     (["atomara"], re.compile(r"^convert/"), "atomara includes the converter's code"),
     (["convert"], re.compile(r"^atomara/"), "the converter includes atomara's code"),
 ]

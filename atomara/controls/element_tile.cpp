@@ -1,6 +1,6 @@
 #include "atomara/controls/element_tile.h"
 
-#include "atomara/data/tile_paint.h"
+#include "atomara/core/tile_paint.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/text.h"
 

@@ -28,7 +28,6 @@ public:
     int Depth() const { return depth_; }
     void SetDepth(int depth) { depth_ = depth; }
     int MaxDepth() const { return maxDepth_; }
-    void SetMaxDepth(int maxDepth) { maxDepth_ = maxDepth; }
 
     bool Synthetic() const { return synthetic_; }
     void SetSynthetic(bool synthetic);
@@ -47,13 +46,9 @@ public:
     void SetColor(platform::TColor color) { color_ = color; }
     platform::TColor NumberColor() const { return numberColor_; }
     void SetNumberColor(platform::TColor color) { numberColor_ = color; }
-    platform::TColor SolidColor() const { return solidColor_; }
     void SetSolidColor(platform::TColor color) { solidColor_ = color; }
-    platform::TColor LiquidColor() const { return liquidColor_; }
     void SetLiquidColor(platform::TColor color) { liquidColor_ = color; }
-    platform::TColor GasColor() const { return gasColor_; }
     void SetGasColor(platform::TColor color) { gasColor_ = color; }
-    platform::TColor SyntheticColor() const { return syntheticColor_; }
     void SetSyntheticColor(platform::TColor color);
     platform::TColor StateColor() const { return stateColor_; }
     bool CentredSymbol() const { return centredSymbol_; }

@@ -11,18 +11,10 @@ TWinBevel::TWinBevel(QWidget* parent)
 {
 }
 
-void TWinBevel::SetWinBevel(bool on)
-{
-    winBevel_ = on;
-    update();
-}
-
 void TWinBevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    emit painted(painter);
-    if (winBevel_)
-        platform::DrawSunkenFrame(painter, width(), height());
+    platform::DrawSunkenFrame(painter, width(), height());
 }
 
 } // namespace atomara

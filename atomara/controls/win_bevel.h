@@ -9,17 +9,8 @@ class TWinBevel : public QWidget {
 public:
     explicit TWinBevel(QWidget* parent = nullptr);
 
-    bool WinBevel() const { return winBevel_; }
-    void SetWinBevel(bool on);
-
-signals:
-    void painted(QPainter& painter); // the paint box's own drawing, before the frame
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool winBevel_ = true;
 };
 
 } // namespace atomara

@@ -1,21 +1,13 @@
 #pragma once
-// What a menu item, tool bar button, popup item or tile asks the main window to do,
-// and the tables that tie commands to the naming schemes and the tool bar.
-#include "atomara/data/naming_scheme.h"
+// The tables that tie commands to the naming schemes and the tool bar.
+#include "atomara/core/naming_scheme.h"
 #include "atomara/main/tool_bar_icons.h"
+#include "atomara/session/command.h"
 
 #include <array>
 #include <optional>
 
 namespace atomara {
-
-enum class Command {
-    File, SaveConfigNow, SaveConfigOnExit, Exit,
-    Toolbar, StatusBar, ElementOnTop, TrendsOnTop,
-    IupacProvisional, IupacRecommended, AcsRecommended, Options,
-    FindElement, SetTemperature, ElementInfoMenu, ElementInfoShow, Graph,
-    HelpContents, About,
-};
 
 // The View > Naming Scheme items and the schemes they choose.
 struct NamingCommand {
@@ -48,14 +40,14 @@ constexpr std::optional<NamingScheme> SchemeOfCommand(Command command)
 // The tool bar from left to right: what each button does, its picture, its hint, the
 // status text while the mouse rests on it, and whether a gap sets it off from the
 // button before.
-struct ToolBarButtonSpec {
+struct ToolBarEntry {
     Command command;
     ToolButton icon;
     const char* hint;
     const char* status;
     bool gapBefore;
 };
-constexpr std::array<ToolBarButtonSpec, 7> kToolBarButtons = {{
+constexpr std::array<ToolBarEntry, 7> kToolBarButtons = {{
     {Command::Options, ToolButton::Options, "Options", "Setup element and table colors", false},
     {Command::ElementInfoShow, ToolButton::ElementInfo, "Element Info", "Element Information Window", true},
     {Command::FindElement, ToolButton::Find, "Find Element", "Find an element in terms of weight, size, and others",

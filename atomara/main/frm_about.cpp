@@ -1,8 +1,8 @@
 #include "atomara/main/frm_about.h"
 
-#include "atomara/main/app_icon.h"
-#include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
+#include "atomara/controls/app_icon.h"
+#include "atomara/core/version.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
@@ -16,7 +16,7 @@ namespace atomara {
 using platform::DesignPx;
 using platform::DesignRect;
 
-TfrmAbout::TfrmAbout(const TfrmAtomara* mainWindow)
+TfrmAbout::TfrmAbout(const AtomaraSession& session, const QWidget& mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::WindowStaysOnTopHint)
     , lblVer_(new QLabel(this))
@@ -53,19 +53,16 @@ TfrmAbout::TfrmAbout(const TfrmAtomara* mainWindow)
     butOK->setDefault(true);
     connect(butOK, &QPushButton::clicked, this, platform::Guarded([this] { butOKClick(); }));
 
-    platform::InstallHelpKey(this, [mainWindow] { return mainWindow ? mainWindow->HelpFile() : QString(); },
-                             help::About);
+    platform::InstallHelpKey(this, [&session] { return session.HelpFile(); }, help::About);
     FormCreate(mainWindow);
 }
 
-void TfrmAbout::FormCreate(const TfrmAtomara* mainWindow)
+void TfrmAbout::FormCreate(const QWidget& mainWindow)
 {
     lblVer_->setText(QString::fromLatin1(kVersionText));
     lblVer_->adjustSize();
-    if (mainWindow) {
-        const QRect main = mainWindow->frameGeometry();
-        move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 2 - height() / 2);
-    }
+    const QRect main = mainWindow.frameGeometry();
+    move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 2 - height() / 2);
 }
 
 void TfrmAbout::CenterOnScreen() { platform::CenterOnScreen(*this); }

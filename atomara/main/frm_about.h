@@ -5,19 +5,19 @@ class QLabel;
 
 namespace atomara {
 
-class TfrmAtomara;
+class AtomaraSession;
 
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
     // Placed with its centre on the centre of `mainWindow` as it stands now.
-    explicit TfrmAbout(const TfrmAtomara* mainWindow);
+    TfrmAbout(const AtomaraSession& session, const QWidget& mainWindow);
 
     void CenterOnScreen();
     void butOKClick() { close(); }
 
 private:
-    void FormCreate(const TfrmAtomara* mainWindow);
+    void FormCreate(const QWidget& mainWindow);
     QLabel* lblVer_;
 };
 

@@ -1,37 +1,31 @@
 #include "atomara/main/frm_atomara.h"
 
 #include "atomara/controls/element_tile.h"
-#include "atomara/data/settings_folder.h"
-#include "atomara/data/table_layout.h"
-#include "atomara/main/app_icon.h"
-#include "atomara/main/frm_about.h"
+#include "atomara/controls/window_geometry.h"
+#include "atomara/core/status_text.h"
+#include "atomara/core/table_layout.h"
+#include "atomara/core/version.h"
+#include "atomara/core/window_placement.h"
 #include "atomara/main/frm_splash.h"
 #include "atomara/main/table_panel.h"
-#include "atomara/main/version.h"
-#include "atomara/tools/frm_element_info.h"
-#include "atomara/tools/frm_options.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/core/decimal_separator.h"
-#include "platform/core/atomic_file.h"
-#include "platform/core/errors.h"
-#include "platform/core/ini_file.h"
+#include "platform/core/float_format.h"
 #include "platform/gui/application.h"
-#include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
-#include "platform/gui/help_viewer.h"
 #include "platform/gui/paint_box.h"
-#include "platform/gui/picture_file.h"
 #include "platform/gui/scaling.h"
 #include "platform/gui/text.h"
 
-#include <QEvent>
-#include <QLabel>
+#include <QCloseEvent>
 #include <QMenuBar>
-#include <QToolTip>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace atomara {
 
-TfrmAtomara::TfrmAtomara(ProgramLocation location)
-    : location_(std::move(location))
+TfrmAtomara::TfrmAtomara(AtomaraSession& session)
+    : session_(session)
 {
     setMinimumSize(platform::DesignSize(kMinimumTrackingSize.width, kMinimumTrackingSize.height));
     setFont(platform::WindowFont(13));
@@ -41,100 +35,103 @@ TfrmAtomara::TfrmAtomara(ProgramLocation location)
     CreateToolBar();
     CreateStatusBar();
     CreateTable();
-    CreateMenus();
-    CreatePopupMenu();
     client_->OnResize = [this] { platform::RunGuarded([this] { LayoutClientArea(); }); };
     resize(platform::DesignSize(538, 339) + QSize(0, menuBar()->sizeHint().height()));
+
+    connect(&session_, &AtomaraSession::elementSelected, this, [this](int n) { ShowSelection(n); });
+    connect(&session_, &AtomaraSession::temperatureChanged, this, [this](float kelvin) { ShowTemperature(kelvin); });
+    connect(&session_, &AtomaraSession::namesChanged, this, [this] { ShowNames(); });
+    connect(&session_, &AtomaraSession::tableColorChanged, this, [this] { ShowTableColor(); });
+    connect(&session_, &AtomaraSession::tableColorsChanged, this, [this] { ShowTableColors(); });
+    connect(&session_, &AtomaraSession::wallpaperChanged, pntBackGround_, qOverload<>(&QWidget::update));
+    connect(tempSlider_, &QScrollBar::valueChanged, this,
+            platform::Guarded([this](int kelvin) { session_.SetTemperature(static_cast<float>(kelvin)); }));
 }
 
 TfrmAtomara::~TfrmAtomara() = default;
 
-std::filesystem::path TfrmAtomara::SettingsFile() const
-{
-    return std::filesystem::path(settingsFolder_) / kSettingsFileName;
-}
+QWidget* TfrmAtomara::PeriodicTable() const { return periodicTable_; }
 
-QWidget* TfrmAtomara::PeriodicTable() const { return PeriodicTable_; }
-
-void TfrmAtomara::SetTableColor(platform::TColor color)
-{
-    tableColor_ = color;
-    PeriodicTable_->SetColor(color);
-    ColorLegendLabels(); // they are read over the table
-    for (TElement* tile : ElementTiles)
-        if (tile)
-            tile->SetColor(color);
-    PeriodicTable_->update();
-}
+QWidget* TfrmAtomara::TableClient() const { return periodicTable_->Client(); }
 
 void TfrmAtomara::AdoptSplash(std::unique_ptr<TfrmSplash> splash) { splash_ = std::move(splash); }
 
 void TfrmAtomara::FormCreate()
 {
     setWindowTitle(QString::fromLatin1(kMainCaption));
-    settingsFolder_ = SettingsFolderFromArgument(location_.settingsArgument, location_.programFolder.string(), '/');
-    // A folder named on the command line is made, as the default one is.
-    std::error_code ignored;
-    std::filesystem::create_directories(settingsFolder_, ignored);
-    // A save that was killed midway leaves "atomara.ini.XXXXXX" behind.
-    platform::RemoveStaleTemporaries(settingsFolder_, [](std::string_view name) { return name == kSettingsFileName; });
-    // Read once; LoadSettings applies the main window's part, every tool window its own.
-    settings_ = ReadAtomaraSettings(platform::IniSnapshot(SettingsFile()), platform::DecimalSeparator());
-    savedSettings_ = settings_;
-    legendColors_ = settings_.legend;
     ColorLegendLabels();
-    helpFile_ = QString::fromStdString((location_.programFolder / kHelpFileName).string());
-    platform::KeepHelpViewerPlaceIn(std::filesystem::path(settingsFolder_) / kHelpPlaceFileName);
-    savedHintColor_ = QToolTip::palette().color(QPalette::ToolTipBase);
-
-    elementData_ = ElementData::Load(location_.programFolder / kElementDataFileName, platform::DecimalSeparator());
     CreateTiles();
     CreateGroupLabels();
     LayoutLegend();
-    WireMouse();
-    platform::RunGuarded([this] { LoadSettings(); });
 }
 
-const QPixmap& TfrmAtomara::Wallpaper()
+bool TfrmAtomara::IsElementTile(const QObject* object) const
 {
-    platform::RunGuarded([this] { ShowPendingWallpaper(); });
-    return imgWallpaper_;
+    return std::find(elementTiles_.begin() + 1, elementTiles_.end(), object) != elementTiles_.end();
 }
 
-// A picture that cannot be read is reported, and its name kept for the next start.
-void TfrmAtomara::ShowPendingWallpaper()
+// A selection by any way gives the arrows back to the table.
+void TfrmAtomara::ShowSelection(int n)
 {
-    const auto file = std::exchange(pendingWallpaper_, std::nullopt);
-    if (!file)
-        return;
-    const auto picture = platform::ReadPicture(*file);
-    if (!picture)
-        throw platform::EFOpenError(file->string());
-    SetWallpaper(*picture, *file);
+    if (tempSlider_->hasFocus())
+        tempSlider_->clearFocus();
+    if (n != selectedTile_) {
+        if (selectedTile_ >= 1)
+            ElementTile(selectedTile_)->SetSelected(false);
+        selectedTile_ = n;
+        ElementTile(n)->SetSelected(true);
+    }
+    platform::ProcessMessages();
 }
 
-void TfrmAtomara::SetWallpaper(const QPixmap& picture, const std::filesystem::path& file)
+// The slider takes the whole kelvins, the tiles and the status bar the exact value.
+void TfrmAtomara::ShowTemperature(float kelvin)
 {
-    pendingWallpaper_.reset();
-    imgWallpaper_ = picture;
-    settings_.general.background = file.string();
-    pntBackGround_->update();
+    {
+        const QSignalBlocker quiet(tempSlider_);
+        tempSlider_->setValue(static_cast<int>(platform::RoundHalfEven(kelvin)));
+    }
+    platform::ProcessMessages();
+    for (int n = 1; n <= kElementCount; ++n)
+        ElementTile(n)->SetTemperature(kelvin);
+    SetStatusText(1, platform::FromAnsi(TemperatureStatusText(kelvin, platform::DecimalSeparator())));
 }
 
-void TfrmAtomara::ApplyNamingScheme(bool updateInfo)
+void TfrmAtomara::ShowNames()
 {
     for (int n = kFirstSchemeElement; n <= kLastSchemeElement; ++n) {
-        const auto scheme = NameUnderScheme(namingScheme_, n);
-        ElementTile(n)->SetSymbol(scheme->symbol);
-        ElementTile(n)->SetHint(scheme->name);
+        ElementTile(n)->SetSymbol(session_.Symbol(n));
+        ElementTile(n)->SetHint(session_.Name(n));
     }
     // Before the first show the show lays the table out anyway.
     if (isVisible()) {
         PeriodicTableResize();
         update();
     }
-    if (updateInfo && tools_.elementInfo)
-        tools_.elementInfo->UpdateInfo(SelectedElement);
+}
+
+void TfrmAtomara::SetTileDepths(const TileDepths& depths)
+{
+    for (int n = 1; n <= kElementCount; ++n)
+        ElementTile(n)->SetDepth(depths[static_cast<std::size_t>(n)]);
+    PeriodicTableResize();
+}
+
+void TfrmAtomara::PlaceAsSaved(const SavedBounds& saved)
+{
+    PlaceWindow(*this, MainWindowBounds(saved, ScreenSize(*this)));
+    if (saved.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// While maximized the bounds stay those the file had.
+void TfrmAtomara::StoreSettings(AtomaraSettings& settings) const
+{
+    settings.mainWindow.maximized = isMaximized();
+    if (!isMaximized()) {
+        const Rect frame = FrameBounds(*this);
+        settings.mainWindow = {false, frame.left, frame.top, frame.width, frame.height};
+    }
 }
 
 void TfrmAtomara::showEvent(QShowEvent* event)
@@ -143,7 +140,8 @@ void TfrmAtomara::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    platform::RunGuarded([this] { FormShow(); });
+    splash_.reset();
+    emit firstShown();
 }
 
 void TfrmAtomara::changeEvent(QEvent* event)
@@ -155,52 +153,14 @@ void TfrmAtomara::changeEvent(QEvent* event)
     if (wasMinimized_ && !isMinimized())
         platform::RunGuarded([this] { FormResize(); });
     wasMinimized_ = isMinimized();
-    platform::RunGuarded([this] { FollowMinimize(); });
+    emit minimizedChanged();
 }
 
-void TfrmAtomara::FormShow()
+void TfrmAtomara::closeEvent(QCloseEvent* event)
 {
-    splash_.reset();
-    platform::IniFile ini(SettingsFile());
-    if (!ini.ReadBool(section::About, "Read", false))
-        ShowFirstRunNotice();
-
-    CheckTableColors();
-}
-
-void TfrmAtomara::ShowFirstRunNotice()
-{
-    TfrmAbout notice(this);
-    notice.CenterOnScreen();
-    notice.setWindowTitle(QStringLiteral("Please Read Carefully"));
-    platform::CurrentDialogs().ShowModal(notice);
-    platform::IniFile(SettingsFile()).WriteBool(section::About, "Read", true);
-}
-
-// The temporary options window of this check is made only when it is shown.
-void TfrmAtomara::CheckTableColors()
-{
-    if (settings_.tableBackground) { // the key is there: not the first start
-        SetTableColor(platform::clBtnFace);
-    } else if (platform::ColorToRGB(platform::clBtnFace) == platform::clSilver) {
-        SetTableColor(platform::clBtnFace);
-    } else {
-        platform::CurrentDialogs().MessageBox(
-            this, QStringLiteral("Colors - Atomara"),
-            QStringLiteral("Because you are not using the standard 3D color, you should adjust the color setup to "
-                           "make sure that all application text will appear readable)"),
-            platform::MessageIcon::Warning, platform::MessageButtons::Ok);
-        TfrmOptions startupOptions(this);
-        startupOptions.StartupFlag = true;
-        platform::CenterOnScreen(startupOptions);
-        platform::CurrentDialogs().ShowModal(startupOptions);
-    }
-    // Written only when it changes: a start-up that writes nothing is quicker, and a
-    // read-only file is not reported at every start.
-    const std::string background = TableBackgroundSetting(tableColor_);
-    if (settings_.tableBackground != background)
-        platform::IniFile(SettingsFile()).WriteString(section::Colors, "Background", background);
-    settings_.tableBackground = background;
+    emit closing();
+    event->accept();
+    emit closed();
 }
 
 } // namespace atomara

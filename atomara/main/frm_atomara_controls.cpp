@@ -1,13 +1,15 @@
 // Creation of the main window's parts: tool bar, status bar, table, tiles, group
 // labels and legend. Sizes are design pixels, scaled once here.
 #include "atomara/controls/element_tile.h"
-#include "atomara/data/element_category.h"
-#include "atomara/data/table_layout.h"
-#include "atomara/data/tile_data.h"
+#include "atomara/core/element_category.h"
+#include "atomara/core/table_layout.h"
+#include "atomara/core/tile_data.h"
 #include "atomara/main/frm_atomara.h"
+#include "atomara/main/commands.h"
 #include "atomara/main/table_panel.h"
+#include "atomara/session/atomara_session.h"
 #include "atomara/main/tool_bar_icons.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/application.h"
 #include "platform/gui/guard.h"
@@ -39,15 +41,15 @@ Size SizeOf(const QWidget* widget) { return {widget->width(), widget->height()};
 
 void TfrmAtomara::CreateToolBar()
 {
-    ToolBar_ = new QWidget(client_);
-    auto* bevel = new platform::PaintBox(ToolBar_); // the 3-pixel line along the top
+    toolBar_ = new QWidget(client_);
+    auto* bevel = new platform::PaintBox(toolBar_); // the 3-pixel line along the top
     bevel->OnPaint = [bevel](QPainter& p) {
         p.fillRect(0, 0, bevel->width(), 1, platform::ToQColor(platform::clBtnShadow));
         p.fillRect(0, 1, bevel->width(), 1, platform::ToQColor(platform::clBtnHighlight));
     };
     bevel->setObjectName(QStringLiteral("ToolBarBevel"));
     for (std::size_t i = 0; i < kToolBarButtons.size(); ++i) {
-        auto* button = new QToolButton(ToolBar_);
+        auto* button = new QToolButton(toolBar_);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setIcon(ToolBarIcon(kToolBarButtons[i].icon));
@@ -56,32 +58,32 @@ void TfrmAtomara::CreateToolBar()
         button->resize(platform::DesignSize(kButtonSize, kButtonSize));
         toolButtons_[i] = button;
     }
-    TempSlider_ = new QScrollBar(Qt::Horizontal, ToolBar_);
-    TempSlider_->setRange(0, 6000);
-    TempSlider_->setSingleStep(1);
-    TempSlider_->setPageStep(100);
-    TempSlider_->setFocusPolicy(Qt::ClickFocus); // takes the keyboard when clicked, never by Tab
-    TempSlider_->setInvertedControls(false);      // Page Up and the right arrow warm up
-    TempSlider_->setToolTip(QStringLiteral("Temperature Slider"));
+    tempSlider_ = new QScrollBar(Qt::Horizontal, toolBar_);
+    tempSlider_->setRange(0, 6000);
+    tempSlider_->setSingleStep(1);
+    tempSlider_->setPageStep(100);
+    tempSlider_->setFocusPolicy(Qt::ClickFocus); // takes the keyboard when clicked, never by Tab
+    tempSlider_->setInvertedControls(false);      // Page Up and the right arrow warm up
+    tempSlider_->setToolTip(QStringLiteral("Temperature Slider"));
 
     std::array<bool, kToolBarButtons.size()> gaps{};
     for (std::size_t i = 0; i < gaps.size(); ++i)
         gaps[i] = kToolBarButtons[i].gapBefore;
     const ToolBarLayout layout = ComputeToolBar({DesignPx(kButtonSize), DesignPx(kButtonSize)}, DesignPx(kOptionsLeft),
-                                                TempSlider_->sizeHint().height(), gaps);
-    ToolBar_->resize(ToolBar_->width(), layout.height);
+                                                tempSlider_->sizeHint().height(), gaps);
+    toolBar_->resize(toolBar_->width(), layout.height);
     bevel->setGeometry(0, 0, 4000, 3);
     for (std::size_t i = 0; i < toolButtons_.size(); ++i)
         toolButtons_[i]->setGeometry(ToQRect(layout.buttons[i]));
-    TempSlider_->move(layout.sliderLeft, layout.sliderTop);
+    tempSlider_->move(layout.sliderLeft, layout.sliderTop);
 }
 
 void TfrmAtomara::CreateStatusBar()
 {
-    StatusBar_ = new QWidget(client_);
-    StatusBar_->resize(StatusBar_->width(), DesignPx(kStatusBarHeight));
+    statusBar_ = new QWidget(client_);
+    statusBar_->resize(statusBar_->width(), DesignPx(kStatusBarHeight));
     for (auto& panel : statusPanels_) {
-        panel = new QLabel(StatusBar_);
+        panel = new QLabel(statusBar_);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setIndent(DesignPx(2));
     }
@@ -92,10 +94,10 @@ void TfrmAtomara::CreateTable()
     pntBackGround_ = new platform::PaintBox(client_);
     pntBackGround_->OnPaint = [this](QPainter& p) { BackgroundPaint(p); };
 
-    PeriodicTable_ = new TablePanel(client_);
-    PeriodicTable_->hide(); // until the first layout
-    PeriodicTable_->SetColor(tableColor_);
-    QWidget* table = PeriodicTable_->Client();
+    periodicTable_ = new TablePanel(client_);
+    periodicTable_->hide(); // until the first layout
+    periodicTable_->SetColor(session_.TableColor());
+    QWidget* table = periodicTable_->Client();
 
     pntGroupLines_ = new platform::PaintBox(table);
     pntGroupLines_->OnPaint = [this](QPainter& p) { GroupLinesPaint(p); };
@@ -120,7 +122,7 @@ void TfrmAtomara::CreateLegend()
 void TfrmAtomara::ColorLegendLabels()
 {
     for (std::size_t i = 0; i < kLegendCount; ++i)
-        platform::SetTextColor(legendLabels_[i], legendColors_[i], tableColor_);
+        platform::SetTextColor(legendLabels_[i], session_.TableLegendColors()[i], session_.TableColor());
 }
 
 void TfrmAtomara::LayoutLegend()
@@ -138,24 +140,22 @@ void TfrmAtomara::LayoutLegend()
 
 void TfrmAtomara::CreateTiles()
 {
-    QWidget* table = PeriodicTable_->Client();
+    QWidget* table = periodicTable_->Client();
     const char separator = platform::DecimalSeparator();
     for (int n = 1; n <= kElementCount; ++n) {
         platform::ProcessMessages(); // keeps the splash painted
         auto* tile = new TElement(table);
-        connect(tile, &TElement::mousePressed, this,
-                platform::Guarded([this](TElement* t, Qt::MouseButton button) { ElementClick(t, button); }));
-        const TileData data = TileDataFor(elementData_, n, separator);
+        const TileData data = TileDataFor(session_.Data(), n, separator);
         tile->SetHint(data.name);
         tile->SetSymbol(data.symbol);
         tile->SetNumber(data.number);
         tile->SetElectronConfig(data.electronConfig);
         tile->SetBoilingPoint(data.boilingPoint);
         tile->SetMeltingPoint(data.meltingPoint);
-        tile->SetColor(tableColor_);
+        tile->SetColor(session_.TableColor());
         ColorTile(*tile, n); // the synthetic colour before the flag, which shows it
         tile->SetSynthetic(data.synthetic);
-        ElementTiles[static_cast<std::size_t>(n)] = tile;
+        elementTiles_[static_cast<std::size_t>(n)] = tile;
     }
     pntGroupLines_->raise();
     pntElementLines_->lower(); // beneath the tiles, like the paint box it is
@@ -167,24 +167,35 @@ void TfrmAtomara::ColorTile(TElement& tile, int n) const
     const atomara::Legend category = CategoryOf(n) == ElementCategory::Nonmetal    ? Legend::Nonmetals
                             : CategoryOf(n) == ElementCategory::Semimetal ? Legend::Semimetals
                                                                           : Legend::Metals;
-    tile.SetNumberColor(LegendColor(legendColors_, category));
-    tile.SetSyntheticColor(LegendColor(legendColors_, Legend::Undefined));
-    tile.SetGasColor(LegendColor(legendColors_, Legend::Gases));
-    tile.SetLiquidColor(LegendColor(legendColors_, Legend::Liquids));
-    tile.SetSolidColor(LegendColor(legendColors_, Legend::Solids));
+    tile.SetNumberColor(LegendColor(session_.TableLegendColors(), category));
+    tile.SetSyntheticColor(LegendColor(session_.TableLegendColors(), Legend::Undefined));
+    tile.SetGasColor(LegendColor(session_.TableLegendColors(), Legend::Gases));
+    tile.SetLiquidColor(LegendColor(session_.TableLegendColors(), Legend::Liquids));
+    tile.SetSolidColor(LegendColor(session_.TableLegendColors(), Legend::Solids));
 }
 
-void TfrmAtomara::ApplyTableColors(const LegendColors& legend, platform::TColor table)
+// The background alone.
+void TfrmAtomara::ShowTableColor()
 {
-    PeriodicTable_->hide(); // one repaint, not one per tile
-    legendColors_ = legend;
+    const platform::TColor color = session_.TableColor();
+    periodicTable_->SetColor(color);
+    ColorLegendLabels(); // they are read over the table
+    for (TElement* tile : elementTiles_)
+        if (tile)
+            tile->SetColor(color);
+    periodicTable_->update();
+}
+
+void TfrmAtomara::ShowTableColors()
+{
+    periodicTable_->hide(); // one repaint, not one per tile
     ColorLegendLabels();
     for (int n = 1; n <= kElementCount; ++n)
         ColorTile(*ElementTile(n), n);
-    SetTableColor(table);
+    ShowTableColor();
     for (int n = 1; n <= kElementCount; ++n)
         ElementTile(n)->SetTemperature(ElementTile(n)->Temperature()); // recomputes the state colour
-    PeriodicTable_->show();
+    periodicTable_->show();
 }
 
 void TfrmAtomara::CreateGroupLabels()
@@ -192,7 +203,7 @@ void TfrmAtomara::CreateGroupLabels()
     for (std::size_t i = 0; i < groupLabels_.size(); ++i) {
         const bool onWindow = i == 0 || i == 15;
         auto* label = new QLabel(QString::fromLatin1(kGroupLabels[i].caption),
-                                 onWindow ? static_cast<QWidget*>(client_) : PeriodicTable_->Client());
+                                 onWindow ? static_cast<QWidget*>(client_) : periodicTable_->Client());
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, platform::ToQColor(platform::clNavy));

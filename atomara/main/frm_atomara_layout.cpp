@@ -2,10 +2,11 @@
 // 18 × 19 grid and grows and shrinks with the window. The arithmetic is in
 // table_layout; this file applies it to the controls.
 #include "atomara/controls/element_tile.h"
-#include "atomara/data/table_layout.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/core/table_layout.h"
+#include "atomara/controls/window_geometry.h"
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/table_panel.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/paint_box.h"
 #include "platform/gui/text.h"
@@ -22,12 +23,12 @@ namespace atomara {
 void TfrmAtomara::LayoutClientArea()
 {
     const int width = client_->width();
-    const int top = ToolBar_->isHidden() ? 0 : ToolBar_->height();
-    const int bottom = StatusBar_->isHidden() ? 0 : StatusBar_->height();
-    const bool toolBarWidthChanged = ToolBar_->width() != width;
-    const bool statusBarWidthChanged = StatusBar_->width() != width;
-    ToolBar_->setGeometry(0, 0, width, ToolBar_->height());
-    StatusBar_->setGeometry(0, client_->height() - StatusBar_->height(), width, StatusBar_->height());
+    const int top = toolBar_->isHidden() ? 0 : toolBar_->height();
+    const int bottom = statusBar_->isHidden() ? 0 : statusBar_->height();
+    const bool toolBarWidthChanged = toolBar_->width() != width;
+    const bool statusBarWidthChanged = statusBar_->width() != width;
+    toolBar_->setGeometry(0, 0, width, toolBar_->height());
+    statusBar_->setGeometry(0, client_->height() - statusBar_->height(), width, statusBar_->height());
     pntBackGround_->setGeometry(0, top, width, client_->height() - top - bottom);
     if (toolBarWidthChanged || statusBarWidthChanged)
         ToolsResize();
@@ -37,20 +38,20 @@ void TfrmAtomara::LayoutClientArea()
 void TfrmAtomara::ToolsResize()
 {
     const int optionsLeft = toolButtons_[0]->x();
-    TempSlider_->resize(SliderWidth(ToolBar_->width(), TempSlider_->x(), optionsLeft), TempSlider_->height());
-    const int panel0 = StatusPanelWidth(StatusBar_->width());
-    statusPanels_[0]->setGeometry(0, 2, panel0, StatusBar_->height() - 2);
-    statusPanels_[1]->setGeometry(panel0 + 2, 2, StatusBar_->width() - panel0 - 2, StatusBar_->height() - 2);
+    tempSlider_->resize(SliderWidth(toolBar_->width(), tempSlider_->x(), optionsLeft), tempSlider_->height());
+    const int panel0 = StatusPanelWidth(statusBar_->width());
+    statusPanels_[0]->setGeometry(0, 2, panel0, statusBar_->height() - 2);
+    statusPanels_[1]->setGeometry(panel0 + 2, 2, statusBar_->width() - panel0 - 2, statusBar_->height() - 2);
 }
 
 void TfrmAtomara::FormResize()
 {
-    if (isMinimized() || !ElementTiles[1])
+    if (isMinimized() || !elementTiles_[1])
         return;
     const Rect table = PlaceTable(ToRect(pntBackGround_->geometry()), groupLabels_[7]->height());
-    const bool sizeChanged = PeriodicTable_->width() != table.width || PeriodicTable_->height() != table.height;
-    PeriodicTable_->setGeometry(ToQRect(table));
-    if (sizeChanged || !PeriodicTable_->isVisible())
+    const bool sizeChanged = periodicTable_->width() != table.width || periodicTable_->height() != table.height;
+    periodicTable_->setGeometry(ToQRect(table));
+    if (sizeChanged || !periodicTable_->isVisible())
         PeriodicTableResize();
 
     const auto placeOver = [&](QLabel* label, int n) {
@@ -63,11 +64,11 @@ void TfrmAtomara::FormResize()
 
 void TfrmAtomara::PeriodicTableResize()
 {
-    if (!ElementTiles[1])
+    if (!elementTiles_[1])
         return;
-    PeriodicTable_->hide();
-    const int tableWidth = PeriodicTable_->width();
-    const int tableHeight = PeriodicTable_->height();
+    periodicTable_->hide();
+    const int tableWidth = periodicTable_->width();
+    const int tableHeight = periodicTable_->height();
 
     // Sizes are tried in the background's font face.
     QFont tableFont = pntBackGround_->font();
@@ -77,7 +78,7 @@ void TfrmAtomara::PeriodicTableResize()
         candidate.setPointSize(size);
         return QFontMetrics(candidate).horizontalAdvance(QStringLiteral("Une"));
     }));
-    PeriodicTable_->setFont(tableFont);
+    periodicTable_->setFont(tableFont);
 
     TableLayoutInput input;
     input.tableWidth = tableWidth;
@@ -101,16 +102,17 @@ void TfrmAtomara::PeriodicTableResize()
     pntGroupLines_->setVisible(layout.groupLabelsVisible);
     panLegend_->setGeometry(ToQRect(layout.legend));
     panLegend_->setVisible(layout.legendVisible);
-    PeriodicTable_->show();
+    periodicTable_->show();
 }
 
 void TfrmAtomara::BackgroundPaint(QPainter& painter)
 {
-    if (!imgWallpaper_.isNull()) {
+    const QPixmap& wallpaper = session_.WallpaperAsRead(); // a pending picture shows once read
+    if (!wallpaper.isNull()) {
         // Tiled over the window's whole outer size, so that it always covers the box.
-        for (int y = 0; y <= height(); y += imgWallpaper_.height())
-            for (int x = 0; x <= width(); x += imgWallpaper_.width())
-                painter.drawPixmap(x, y, imgWallpaper_);
+        for (int y = 0; y <= height(); y += wallpaper.height())
+            for (int x = 0; x <= width(); x += wallpaper.width())
+                painter.drawPixmap(x, y, wallpaper);
     }
     platform::DrawSunkenFrame(painter, pntBackGround_->width(), pntBackGround_->height());
 }

@@ -1,7 +1,7 @@
 #include "atomara/main/frm_splash.h"
 
-#include "atomara/main/app_icon.h"
-#include "atomara/main/version.h"
+#include "atomara/controls/app_icon.h"
+#include "atomara/core/version.h"
 #include "platform/gui/application.h"
 #include "platform/gui/scaling.h"
 

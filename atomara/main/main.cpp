@@ -1,5 +1,6 @@
-#include "atomara/data/command_line.h"
-#include "atomara/data/element_data.h"
+#include "atomara/core/command_line.h"
+#include "atomara/core/element_data.h"
+#include "atomara/main/frm_atomara.h"
 #include "atomara/main/startup.h"
 #include "platform/core/data_folders.h"
 #include "platform/gui/program_start.h"

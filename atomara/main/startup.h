@@ -1,22 +1,26 @@
 #pragma once
-// The program's start-up: splash, the seven windows in their fixed order, then the
-// event loop.
-#include "atomara/main/frm_atomara.h"
+// The program's start-up: splash, the session, the seven windows in their fixed order
+// and the units that drive the main window, then the event loop.
+#include "atomara/session/atomara_session.h"
 
-#include <optional>
 #include <memory>
 
 namespace atomara {
 
-class TfrmElementInfo;
-class TfrmGraph;
-class TfrmSetTemperature;
-class TfrmFindElement;
+class MainCommands;
+class SettingsKeeper;
+class TableSelection;
 class TfrmAbout;
+class TfrmAtomara;
+class TfrmElementInfo;
+class TfrmFindElement;
+class TfrmGraph;
 class TfrmOptions;
+class TfrmSetTemperature;
 
-// The program-wide windows, alive from start-up to exit.
+// What lives from start-up to exit. The session outlives every window.
 struct AtomaraWindows {
+    std::unique_ptr<AtomaraSession> session;
     std::unique_ptr<TfrmAtomara> frmAtomara;
     std::unique_ptr<TfrmElementInfo> frmElementInfo;
     std::unique_ptr<TfrmGraph> frmGraph;
@@ -24,6 +28,10 @@ struct AtomaraWindows {
     std::unique_ptr<TfrmFindElement> frmFindElement;
     std::unique_ptr<TfrmAbout> frmAbout;
     std::unique_ptr<TfrmOptions> frmOptions;
+    std::unique_ptr<SettingsKeeper> settings;
+    // Owned by the main window.
+    MainCommands* commands = nullptr;
+    TableSelection* selection = nullptr;
 
     AtomaraWindows();
     ~AtomaraWindows();

@@ -1,10 +1,9 @@
 #include "atomara/tools/frm_element_info.h"
 
-#include "atomara/controls/element_tile.h"
 #include "atomara/controls/win_bevel.h"
-#include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
+#include "atomara/core/version.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
@@ -13,7 +12,6 @@
 #include "platform/gui/text.h"
 #include "platform/gui/widget_colors.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,9 +44,9 @@ using platform::SetTextColor;
 
 } // namespace
 
-TfrmElementInfo::TfrmElementInfo(TfrmAtomara* mainWindow)
+TfrmElementInfo::TfrmElementInfo(AtomaraSession& session)
     : QWidget(nullptr, Qt::Tool)
-    , main_(mainWindow)
+    , session_(session)
 {
     setWindowTitle(QStringLiteral("Hydrogen - Element Information"));
     setFont(platform::WindowFont(13));
@@ -56,24 +54,25 @@ TfrmElementInfo::TfrmElementInfo(TfrmAtomara* mainWindow)
     CreateHeader();
     CreateRows();
     CreateButtons();
-    platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::ElementInfo);
+    platform::InstallHelpKey(this, [this] { return session_.HelpFile(); }, help::ElementInfo);
 
-    const ElementInfoSettings& saved = main_->Settings().elementInfo;
-    SetColors(saved.defaultColours, saved.colors);
-    if (saved.visible) {
+    ApplyColors();
+    const ElementInfoSettings& saved = session_.Settings().elementInfo;
+    if (saved.visible)
         MoveWindow(*this, saved.left, saved.top);
-        if (*saved.visible) {
-            main_->Action(Command::ElementInfoMenu)->setChecked(true);
-            show();
-            main_->activateWindow(); // the user goes on in the table
-        }
-    }
+    connect(&session_, &AtomaraSession::elementSelected, this, platform::Guarded([this](int n) {
+                if (isVisible())
+                    UpdateInfo(n);
+            }));
+    connect(&session_, &AtomaraSession::namesChanged, this,
+            platform::Guarded([this] { UpdateInfo(session_.SelectedElement()); }));
+    connect(&session_, &AtomaraSession::elementInfoColorsChanged, this, [this] { ApplyColors(); });
 }
 
 void TfrmElementInfo::CreateHeader()
 {
-    WinBevel1_ = new TWinBevel(this);
-    WinBevel1_->setGeometry(DesignRect(5, 5, 349, 37));
+    headerBevel_ = new TWinBevel(this);
+    headerBevel_->setGeometry(DesignRect(5, 5, 349, 37));
     Symbol_ = HeaderLabel(this, DesignRect(12, 8, 49, 29), Qt::AlignLeft);
     ElementName_ = HeaderLabel(this, DesignRect(1, 8, 359, 29), Qt::AlignHCenter);
     Number_ = HeaderLabel(this, DesignRect(297, 8, 50, 29), Qt::AlignRight);
@@ -132,21 +131,20 @@ void TfrmElementInfo::butClick(QPushButton* sender)
     if (sender == butCopy_)
         platform::SetClipboardText(platform::FromAnsi(CopyAllText()));
     else if (sender == butHelp_)
-        platform::CurrentDialogs().ShowHelp(main_->HelpFile(), help::ElementInfo);
+        platform::CurrentDialogs().ShowHelp(session_.HelpFile(), help::ElementInfo);
     else if (sender == butClose_)
-        main_->Action(Command::ElementInfoMenu)->trigger(); // checked while shown: it closes the window
+        close(); // the main window's menu item follows
 }
 
 void TfrmElementInfo::UpdateInfo(int n)
 {
-    const TElement* tile = main_->ElementTile(n);
-    const QString name = platform::FromAnsi(tile->Hint());
+    const QString name = platform::FromAnsi(session_.Name(n));
     setWindowTitle(name + QStringLiteral(" - Element Information"));
-    Symbol_->setText(platform::FromAnsi(tile->Symbol()));
+    Symbol_->setText(platform::FromAnsi(session_.Symbol(n)));
     ElementName_->setText(name);
     Number_->setText(QString::number(n));
     for (std::size_t r = 0; r < kInfoRowCount; ++r) {
-        values_[r]->setText(platform::FromAnsi(InfoRowText(main_->Data(), n, kInfoRows[r])));
+        values_[r]->setText(platform::FromAnsi(InfoRowText(session_.Data(), n, kInfoRows[r])));
         values_[r]->setCursorPosition(0);
     }
 }
@@ -162,18 +160,13 @@ std::string TfrmElementInfo::CopyAllText() const
                            platform::ToAnsi(ElementName_->text()), values);
 }
 
-void TfrmElementInfo::SetColors(bool defaultColours, const InfoColors& colors)
-{
-    defaultColours_ = defaultColours;
-    colors_ = defaultColours ? kDefaultInfoColors : colors;
-    ApplyColors();
-}
-
 // System colours are resolved now, so they follow the desktop's palette; the window's
 // background is the desktop's button face.
 void TfrmElementInfo::ApplyColors()
 {
-    const auto color = [this](InfoColor which) { return colors_[static_cast<std::size_t>(which)]; };
+    const auto color = [this](InfoColor which) {
+        return session_.ElementInfoColors()[static_cast<std::size_t>(which)];
+    };
     SetTextColor(Symbol_, color(InfoColor::Symbol), platform::clBtnFace);
     SetTextColor(ElementName_, color(InfoColor::ElementName), platform::clBtnFace);
     SetTextColor(Number_, color(InfoColor::Number), platform::clBtnFace);
@@ -192,7 +185,7 @@ void TfrmElementInfo::ApplyColors()
 // "Element Info On Top" says.
 void TfrmElementInfo::setVisible(bool visible)
 {
-    const bool onTop = main_->Action(Command::ElementOnTop)->isChecked();
+    const bool onTop = session_.Settings().general.elementOnTop;
     if (visible && onTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     QWidget::setVisible(visible);
@@ -202,7 +195,7 @@ void TfrmElementInfo::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     butClose_->setFocus();
-    platform::RunGuarded([this] { UpdateInfo(main_->SelectedElement); });
+    platform::RunGuarded([this] { UpdateInfo(session_.SelectedElement()); });
 }
 
 void TfrmElementInfo::hideEvent(QHideEvent* event)
@@ -216,9 +209,6 @@ void TfrmElementInfo::StoreSettings(AtomaraSettings& settings) const
     ElementInfoSettings& info = settings.elementInfo;
     info.left = x();
     info.top = y();
-    info.visible = main_->Action(Command::ElementInfoMenu)->isChecked();
-    info.defaultColours = defaultColours_;
-    info.colors = colors_;
 }
 
 } // namespace atomara

@@ -1,10 +1,11 @@
 #pragma once
 // The element information window: every value of the selected element with its unit,
 // under a header with symbol, name and number; not modal, shown and hidden for the
-// whole run. It follows the main window's selection while it is visible.
-#include "atomara/data/element_info.h"
-#include "atomara/tools/tool_window.h"
-#include "platform/core/colors.h"
+// whole run. It follows the selection while it is visible, and the names and its
+// colours always.
+#include "atomara/core/element_info.h"
+#include "atomara/core/window_colors.h"
+#include "atomara/session/settings_owner.h"
 
 #include <QWidget>
 #include <array>
@@ -16,22 +17,13 @@ class QPushButton;
 
 namespace atomara {
 
-class TfrmAtomara;
+class AtomaraSession;
 class TWinBevel;
 
-// The seven colour classes of the window, in the order of their settings keys.
-enum class InfoColor { Symbol, ElementName, Number, Property1, Property2, Value1, Value2 };
-using InfoColors = std::array<platform::TColor, kInfoColorCount>;
-
-// Red symbol, blue number, navy and maroon captions, the rest in the window text colour.
-constexpr InfoColors kDefaultInfoColors = {platform::clRed,    platform::clWindowText, platform::clBlue,
-                                           platform::clNavy,   platform::clMaroon,     platform::clWindowText,
-                                           platform::clWindowText};
-
-class TfrmElementInfo : public QWidget, public ToolWindow {
+class TfrmElementInfo : public QWidget, public SettingsOwner {
     Q_OBJECT
 public:
-    explicit TfrmElementInfo(TfrmAtomara* mainWindow);
+    explicit TfrmElementInfo(AtomaraSession& session);
 
     // Fills header, caption and rows for element n. A synthetic flag that is no integer
     // raises after every other row is filled; that row keeps its old text.
@@ -39,11 +31,6 @@ public:
 
     // The text of "Copy &All Info" for what the window shows.
     std::string CopyAllText() const;
-
-    bool DefaultColours() const { return defaultColours_; }
-    const InfoColors& Colors() const { return colors_; }
-    // The colours in force: the defaults while `defaultColours`, else `colors`.
-    void SetColors(bool defaultColours, const InfoColors& colors);
 
     QString RowText(std::size_t row) const;
     QLabel* RowCaption(std::size_t row) const { return captions_.at(row); }
@@ -73,11 +60,9 @@ private:
     void ApplyColors();
     void butClick(QPushButton* sender);
 
-    TfrmAtomara* main_;
-    bool defaultColours_ = true;
-    InfoColors colors_ = kDefaultInfoColors;
+    AtomaraSession& session_;
 
-    TWinBevel* WinBevel1_ = nullptr;
+    TWinBevel* headerBevel_ = nullptr;
     QLabel* Symbol_ = nullptr;
     QLabel* ElementName_ = nullptr;
     QLabel* Number_ = nullptr;

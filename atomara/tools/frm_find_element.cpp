@@ -1,9 +1,8 @@
 #include "atomara/tools/frm_find_element.h"
 
-#include "atomara/controls/element_tile.h"
-#include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
+#include "atomara/core/version.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
@@ -49,9 +48,9 @@ void Select(QListWidget* list, std::size_t row)
 
 } // namespace
 
-TfrmFindElement::TfrmFindElement(TfrmAtomara* mainWindow)
+TfrmFindElement::TfrmFindElement(AtomaraSession& session, const QWidget& mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint)
-    , main_(mainWindow)
+    , session_(session)
 {
     setWindowTitle(QStringLiteral("Find Element"));
     setFont(platform::WindowFont(13));
@@ -69,9 +68,9 @@ TfrmFindElement::TfrmFindElement(TfrmAtomara* mainWindow)
                       QStringLiteral("&Symbol"));
     pageFind_->addTab(CreatePropertyPage(), QStringLiteral("&Property"));
     CreateButtons();
-    platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::FindElement);
+    platform::InstallHelpKey(this, [this] { return session_.HelpFile(); }, help::FindElement);
 
-    PlacePagedWindow(*this, *main_, main_->Settings().findWindow, [this](int page) { SetActivePage(page); });
+    PlacePagedWindow(*this, mainWindow, session_.Settings().findWindow, [this](int page) { SetActivePage(page); });
 
     FillNameLists();
     cmbProperty_->setCurrentIndex(0);
@@ -164,21 +163,22 @@ void TfrmFindElement::CreateButtons()
     butOK_ = button("&OK", 320);
     butOK_->setDefault(true);
     connect(butHelp_, &QPushButton::clicked, this, platform::Guarded([this] {
-                platform::CurrentDialogs().ShowHelp(main_->HelpFile(), help::FindElement);
+                platform::CurrentDialogs().ShowHelp(session_.HelpFile(), help::FindElement);
             }));
     connect(butCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(butOK_, &QPushButton::clicked, this, platform::Guarded([this] { butOKClick(); }));
 }
 
-// From the tiles, so they carry the names of the naming scheme in force now.
+// Under the naming scheme in force now.
 void TfrmFindElement::FillNameLists()
 {
     std::vector<std::string> names;
     std::vector<std::string> symbols;
     for (int n = 1; n <= kElementCount; ++n) {
-        const TElement* tile = main_->ElementTile(n);
-        names.push_back(tile->Hint() + " - " + tile->Symbol());
-        symbols.push_back(tile->Symbol() + " - " + tile->Hint());
+        const std::string name = session_.Name(n);
+        const std::string symbol = session_.Symbol(n);
+        names.push_back(name + " - " + symbol);
+        symbols.push_back(symbol + " - " + name);
     }
     SortAsListBox(names);
     SortAsListBox(symbols);
@@ -240,8 +240,8 @@ void TfrmFindElement::cmbPropertyChange()
 
     std::vector<std::string> symbols(kElementCount + 1);
     for (int n = 1; n <= kElementCount; ++n)
-        symbols[static_cast<std::size_t>(n)] = main_->ElementTile(n)->Symbol();
-    property_ = BuildPropertyList(main_->Data(), symbols, property, platform::DecimalSeparator(),
+        symbols[static_cast<std::size_t>(n)] = session_.Symbol(n);
+    property_ = BuildPropertyList(session_.Data(), symbols, property, platform::DecimalSeparator(),
                                   [] { platform::ProcessMessages(); }); // shows "Processing" once
     butResetClick();
     ShowEntries(property_.entries);
@@ -271,8 +271,7 @@ void TfrmFindElement::butRefreshClick()
     ShowEntries(entries);
 }
 
-// Selects the chosen element as a click on its tile would, and closes even when no
-// element matches.
+// Selects the chosen element, and closes even when no element matches.
 void TfrmFindElement::butOKClick()
 {
     const int page = ActivePage();
@@ -280,25 +279,23 @@ void TfrmFindElement::butOKClick()
     const std::string word = FirstWord(SelectedEntry(list)).substr(0, kWordLength);
     int target = 0;
     if (!word.empty()) {
-        for (int n = 1; n <= kElementCount && target == 0; ++n) {
-            const TElement* tile = main_->ElementTile(n);
-            if ((page == tabName ? tile->Hint() : tile->Symbol()) == word)
+        for (int n = 1; n <= kElementCount && target == 0; ++n)
+            if ((page == tabName ? session_.Name(n) : session_.Symbol(n)) == word)
                 target = n;
-        }
     }
     if (target != 0)
-        main_->ElementClick(main_->ElementTile(target), Qt::LeftButton);
+        session_.Select(target);
     accept();
     platform::ProcessMessages();
 }
 
-// Every opening moves both lists to the element selected in the main window.
+// Every opening moves both lists to the selected element.
 void TfrmFindElement::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    const TElement* tile = main_->ElementTile(std::max(1, main_->SelectedElement));
-    PlaceOnShow(txtName_, lstName_, tile->Hint());
-    PlaceOnShow(txtSymbol_, lstSymbol_, tile->Symbol());
+    const int selected = std::max(1, session_.SelectedElement());
+    PlaceOnShow(txtName_, lstName_, session_.Name(selected));
+    PlaceOnShow(txtSymbol_, lstSymbol_, session_.Symbol(selected));
     // Typing replaces the name or symbol shown, as in an edit that selects all on entry.
     QLineEdit* edit = ActivePage() == tabName ? txtName_ : ActivePage() == tabSymbol ? txtSymbol_ : nullptr;
     if (edit) {

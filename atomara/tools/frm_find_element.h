@@ -1,9 +1,8 @@
 #pragma once
 // The find element window: an element by the beginning of its name or symbol, or by
-// a range of one of fourteen properties; OK selects it in the main window. Modal,
-// built once at start-up.
-#include "atomara/data/element_search.h"
-#include "atomara/tools/tool_window.h"
+// a range of one of fourteen properties; OK selects it. Modal, made when first opened.
+#include "atomara/core/element_search.h"
+#include "atomara/session/settings_owner.h"
 
 #include <QDialog>
 #include <array>
@@ -19,12 +18,13 @@ class QTabWidget;
 
 namespace atomara {
 
-class TfrmAtomara;
+class AtomaraSession;
 
-class TfrmFindElement : public QDialog, public ToolWindow {
+class TfrmFindElement : public QDialog, public SettingsOwner {
     Q_OBJECT
 public:
-    explicit TfrmFindElement(TfrmAtomara* mainWindow);
+    // Centred over `mainWindow` the first time.
+    TfrmFindElement(AtomaraSession& session, const QWidget& mainWindow);
 
     enum Page { tabName = 0, tabSymbol = 1, tabProperty = 2 };
     int ActivePage() const;
@@ -65,7 +65,7 @@ private:
     void ShowEntries(const std::vector<std::string>& entries);
     void PlaceOnShow(QLineEdit* edit, QListWidget* list, const std::string& word);
 
-    TfrmAtomara* main_;
+    AtomaraSession& session_;
     QTabWidget* pageFind_ = nullptr;
     QLineEdit* txtName_ = nullptr;
     QListWidget* lstName_ = nullptr;

@@ -1,11 +1,9 @@
 #include "atomara/tools/frm_graph.h"
 
-#include "atomara/controls/element_tile.h"
-#include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
-#include "atomara/data/window_placement.h"
-#include "atomara/main/window_geometry.h"
-#include "atomara/tools/frm_element_info.h"
+#include "atomara/controls/window_geometry.h"
+#include "atomara/core/version.h"
+#include "atomara/core/window_placement.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/application.h"
 #include "platform/gui/canvas.h"
@@ -86,9 +84,9 @@ QString WithoutFirstAmpersand(QString caption)
 
 } // namespace
 
-TfrmGraph::TfrmGraph(TfrmAtomara* mainWindow)
+TfrmGraph::TfrmGraph(AtomaraSession& session, const QWidget& mainWindow)
     : QMainWindow(nullptr, Qt::Window)
-    , main_(mainWindow)
+    , session_(session)
 {
     setWindowTitle(QStringLiteral("Trend Graph - Atomara"));
     setFont(platform::WindowFont(13));
@@ -103,14 +101,15 @@ TfrmGraph::TfrmGraph(TfrmAtomara* mainWindow)
     CreatePopup();
     CreateStatusBar();
 
-    const GraphSettings& saved = main_->Settings().graph;
+    const GraphSettings& saved = session_.Settings().graph;
     savedBounds_ = saved.bounds;
-    SetColors(saved.defaultColours, saved.colors);
+    ApplyColors();
+    connect(&session_, &AtomaraSession::trendGraphColorsChanged, this, [this] { ApplyColors(); });
     mnuShowSymbolPos_->setChecked(saved.showSymbolPos);
     mnuShowSymbolPosPopup_->setChecked(saved.showSymbolPos);
     if (saved.property >= 0 && saved.property < static_cast<int>(kElementProperties.size()))
         PropertyClick(saved.property, false);
-    PlaceWindow(*this, GraphWindowBounds(saved.bounds, ScreenSize(*main_)));
+    PlaceWindow(*this, GraphWindowBounds(saved.bounds, ScreenSize(mainWindow)));
     if (saved.bounds.maximized)
         setWindowState(Qt::WindowMaximized);
 }
@@ -137,10 +136,10 @@ void TfrmGraph::CreateMenus()
     QAction* trendsHelp = help->addAction(QStringLiteral("&Help On Trends"));
     trendsHelp->setShortcut(QKeySequence(Qt::Key_F1));
     platform::OnTriggered(trendsHelp, this, [this] {
-        platform::CurrentDialogs().ShowHelp(main_->HelpFile(), help::TrendGraph);
+        platform::CurrentDialogs().ShowHelp(session_.HelpFile(), help::TrendGraph);
     });
     platform::OnTriggered(help->addAction(QStringLiteral("&About Atomara...")), this,
-                          [this] { main_->MenuClick(Command::About); });
+                          [this] { session_.RunCommand(Command::About); });
 }
 
 void TfrmGraph::CreatePopup()
@@ -228,17 +227,10 @@ void TfrmGraph::ShowSymbolPosClick(bool fromPopup)
     Redraw();
 }
 
-void TfrmGraph::SetColors(bool defaultColours, const GraphColors& colors)
+void TfrmGraph::ApplyColors()
 {
-    defaultColours_ = defaultColours;
-    colors_ = defaultColours ? kDefaultGraphColors : colors;
-    ApplyPanelColor();
+    platform::SetBackground(panBack_, session_.TrendGraphColors()[static_cast<std::size_t>(GraphColor::Background)]);
     Redraw();
-}
-
-void TfrmGraph::ApplyPanelColor()
-{
-    platform::SetBackground(panBack_, colors_[static_cast<std::size_t>(GraphColor::Background)]);
 }
 
 // The next paint draws anew; a hidden window draws nothing until it shows.
@@ -268,11 +260,12 @@ void TfrmGraph::PlotGraph()
     const int th = metrics.height();
     const int tw = metrics.horizontalAdvance(QStringLiteral("109"));
     const char separator = platform::DecimalSeparator();
-    plot_ = PlotGraphValues(main_->Data(), property, width, height, th, tw,
+    plot_ = PlotGraphValues(session_.Data(), property, width, height, th, tw,
                             [&metrics](const std::string& text) { return metrics.horizontalAdvance(platform::FromAnsi(text)); },
                             separator);
 
-    const auto color = [this](GraphColor which) { return platform::ToQColor(colors_[static_cast<std::size_t>(which)]); };
+    const GraphColors& colors = session_.TrendGraphColors();
+    const auto color = [&colors](GraphColor which) { return platform::ToQColor(colors[static_cast<std::size_t>(which)]); };
     const QColor background = color(GraphColor::Background);
     painter.fillRect(0, 0, width, height, background);
 
@@ -283,8 +276,8 @@ void TfrmGraph::PlotGraph()
     canvas.LineTo(plot_.leftMargin - 3, height - bm + 3);
     canvas.LineTo(width - 5 - tw / 2, height - bm + 3);
 
-    painter.setPen(platform::ToQColor(platform::ReadableTextColor(colors_[static_cast<std::size_t>(GraphColor::Value)],
-                                                                  colors_[static_cast<std::size_t>(GraphColor::Background)])));
+    painter.setPen(platform::ToQColor(platform::ReadableTextColor(colors[static_cast<std::size_t>(GraphColor::Value)],
+                                                                  colors[static_cast<std::size_t>(GraphColor::Background)])));
     const auto text = [&](int left, int top, const std::string& value) {
         painter.drawText(left, top + metrics.ascent(), platform::FromAnsi(value));
     };
@@ -325,9 +318,9 @@ void TfrmGraph::pntGraphMouseMove(int x)
     if (const auto hover = atomara::HoverElement(plot_, x, pntGraph_->width())) {
         hoverElement_ = *hover;
         if (hoverElement_ >= 1 && hoverElement_ <= kElementCount) {
-            const TElement* tile = main_->ElementTile(hoverElement_);
-            text = platform::FromAnsi(GraphHoverText(plot_, hoverElement_, tile->Hint(), tile->Symbol(),
-                                                     main_->Data().Field(hoverElement_, displayField_)));
+            text = platform::FromAnsi(GraphHoverText(plot_, hoverElement_, session_.Name(hoverElement_),
+                                                     session_.Symbol(hoverElement_),
+                                                     session_.Data().Field(hoverElement_, displayField_)));
         }
     }
     if (StatusText(1) != text) // no flicker
@@ -338,20 +331,17 @@ void TfrmGraph::ElementInfoClick()
 {
     if (hoverElement_ < 1 || hoverElement_ > kElementCount)
         return;
-    main_->ElementClick(main_->ElementTile(hoverElement_), Qt::LeftButton);
-    main_->MenuClick(Command::ElementInfoShow);
+    session_.Select(hoverElement_);
+    session_.RunCommand(Command::ElementInfoShow);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         showMinimized(); // out of the information window's way
-    main_->activateWindow();
-    const QWidget* info = main_->Tools().elementInfo;
-    if (info && info->isVisible() && !info->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        main_->Tools().elementInfo->activateWindow();
+    session_.RunCommand(Command::TableToFront);
 }
 
 // It stays on top as the main window's "Trends Graph On Top" says.
 void TfrmGraph::setVisible(bool visible)
 {
-    const bool onTop = main_->Action(Command::TrendsOnTop)->isChecked();
+    const bool onTop = session_.Settings().general.trendsOnTop;
     if (visible && onTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     QMainWindow::setVisible(visible);
@@ -369,8 +359,6 @@ void TfrmGraph::StoreSettings(AtomaraSettings& settings) const
     graph.showSymbolPos = ShowSymbolPos();
     const int checked = CheckedProperty();
     graph.property = checked >= 0 ? checked : kNoGraphProperty;
-    graph.defaultColours = defaultColours_;
-    graph.colors = colors_;
 }
 
 } // namespace atomara

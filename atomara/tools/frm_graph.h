@@ -2,9 +2,9 @@
 // The trend graph: one property drawn over atomic number into an off-screen picture,
 // which painting only copies. Not modal, with its own menu bar, popup menu and status
 // bar; shown and hidden for the whole run.
-#include "atomara/data/graph_plot.h"
-#include "atomara/tools/tool_window.h"
-#include "platform/core/colors.h"
+#include "atomara/core/graph_plot.h"
+#include "atomara/core/window_colors.h"
+#include "atomara/session/settings_owner.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -17,16 +17,14 @@ class QMenu;
 
 namespace atomara {
 
-class TfrmAtomara;
+class AtomaraSession;
 class GraphArea;
 
-enum class GraphColor { Background, Value, Axis, Plot, Element };
-using GraphColors = std::array<platform::TColor, kGraphColorCount>;
-
-class TfrmGraph : public QMainWindow, public ToolWindow {
+class TfrmGraph : public QMainWindow, public SettingsOwner {
     Q_OBJECT
 public:
-    explicit TfrmGraph(TfrmAtomara* mainWindow);
+    // Kept on the screen of `mainWindow`.
+    TfrmGraph(AtomaraSession& session, const QWidget& mainWindow);
 
     // Draws the whole picture for the checked property into the off-screen bitmap.
     void PlotGraph();
@@ -43,11 +41,6 @@ public:
     void ShowSymbolPosClick(bool fromPopup);
     QAction* PropertyAction(int index, bool popup) const;
     QMenu* Popup() const { return GraphPopup_; }
-
-    bool DefaultColours() const { return defaultColours_; }
-    const GraphColors& Colors() const { return colors_; }
-    // The colours in force (the defaults while `defaultColours`); redraws when shown.
-    void SetColors(bool defaultColours, const GraphColors& colors);
 
     // The mouse over the plot, and the element information command of the popup and
     // of a double click.
@@ -66,9 +59,9 @@ private:
     void CreateStatusBar();
     void SetStatusText(int panel, const QString& text);
     void Redraw();
-    void ApplyPanelColor();
+    void ApplyColors(); // redraws when shown
 
-    TfrmAtomara* main_;
+    AtomaraSession& session_;
     GraphArea* pntGraph_ = nullptr;
     QWidget* panBack_ = nullptr;
     std::array<QLabel*, 2> statusPanels_{};
@@ -85,8 +78,6 @@ private:
     int property_ = -1; // the checked item of both property menus; -1 for none
     int plotCount_ = 0;
     bool stale_ = true; // something changed while the window was hidden
-    bool defaultColours_ = true;
-    GraphColors colors_ = kDefaultGraphColors;
     SavedBounds savedBounds_; // the file's bounds, kept while the window is maximized
 };
 

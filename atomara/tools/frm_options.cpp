@@ -1,9 +1,9 @@
 #include "atomara/tools/frm_options.h"
 
 #include "atomara/controls/win_bevel.h"
-#include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
+#include "atomara/core/version.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/core/ini_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
@@ -122,9 +122,9 @@ QCheckBox* UseDefaultBox(QWidget* page, int top)
 
 } // namespace
 
-TfrmOptions::TfrmOptions(TfrmAtomara* mainWindow)
+TfrmOptions::TfrmOptions(AtomaraSession& session, const QWidget& mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint)
-    , main_(mainWindow)
+    , session_(session)
 {
     setWindowTitle(QStringLiteral("Options"));
     setFont(platform::WindowFont(13));
@@ -136,10 +136,10 @@ TfrmOptions::TfrmOptions(TfrmAtomara* mainWindow)
     PageControl_->addTab(CreateInfoPage(), QStringLiteral("Element Info"));
     PageControl_->addTab(CreateGraphPage(), QStringLiteral("Graph Trends"));
     CreateButtons();
-    platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::Options);
+    platform::InstallHelpKey(this, [this] { return session_.HelpFile(); }, help::Options);
 
-    const AtomaraSettings& saved = main_->Settings();
-    PlaceOverMain(*this, *main_, saved.colorWindowLeft, saved.colorWindowTop);
+    const AtomaraSettings& saved = session_.Settings();
+    PlaceOverMain(*this, mainWindow, saved.colorWindowLeft, saved.colorWindowTop);
 }
 
 QWidget* TfrmOptions::CreateMainPage()
@@ -246,7 +246,7 @@ void TfrmOptions::CreateButtons()
     butOK_ = button("&OK", 336);
     butOK_->setDefault(true);
     connect(help, &QPushButton::clicked, this,
-            platform::Guarded([this] { platform::CurrentDialogs().ShowHelp(main_->HelpFile(), help::Options); }));
+            platform::Guarded([this] { platform::CurrentDialogs().ShowHelp(session_.HelpFile(), help::Options); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(butOK_, &QPushButton::clicked, this, platform::Guarded([this] { OKClick(); }));
 }
@@ -260,23 +260,21 @@ void TfrmOptions::showEvent(QShowEvent* event)
     if (StartupFlag)
         PageControl_->setCurrentIndex(TabMain);
 
-    const bool silver = platform::ColorToRGB(main_->TableColor()) == platform::clSilver;
+    const bool silver = platform::ColorToRGB(session_.TableColor()) == platform::clSilver;
     grpBackColor_[silver ? 1 : 0]->setChecked(true);
     tableBackground_ = silver ? platform::clSilver : platform::clBtnFace;
-    tableColors_ = main_->Colors();
+    tableColors_ = session_.TableLegendColors();
     ShowTableColors();
-    wallpaper_ = main_->Wallpaper();
-    wallpaperFile_ = main_->WallpaperPath();
+    wallpaper_ = session_.Wallpaper();
+    wallpaperFile_ = session_.WallpaperPath();
     imgBackground_->setPixmap(wallpaper_);
     if (StartupFlag)
         return;
-    const TfrmElementInfo* info = main_->Tools().elementInfo;
-    chkUseDefault_->setChecked(info->DefaultColours());
-    infoColors_ = info->Colors();
+    chkUseDefault_->setChecked(session_.ElementInfoDefaultColours());
+    infoColors_ = session_.ElementInfoColors();
     ShowInfoColors();
-    const TfrmGraph* graph = main_->Tools().graph;
-    chkUseDefaultGraph_->setChecked(graph->DefaultColours());
-    graphColors_ = graph->Colors();
+    chkUseDefaultGraph_->setChecked(session_.TrendGraphDefaultColours());
+    graphColors_ = session_.TrendGraphColors();
     graphPreview_->colors = graphColors_;
     graphPreview_->update();
 }
@@ -384,11 +382,11 @@ void TfrmOptions::UseDefaultGraphClick(bool ticked)
 
 void TfrmOptions::OKClick()
 {
-    main_->ApplyTableColors(tableColors_, tableBackground_);
-    main_->SetWallpaper(wallpaper_, wallpaperFile_);
+    session_.SetTableColors(tableColors_, tableBackground_);
+    session_.SetWallpaper(wallpaper_, wallpaperFile_);
     if (!StartupFlag) {
-        main_->Tools().elementInfo->SetColors(chkUseDefault_->isChecked(), infoColors_);
-        main_->Tools().graph->SetColors(chkUseDefaultGraph_->isChecked(), graphColors_);
+        session_.SetElementInfoColors(chkUseDefault_->isChecked(), infoColors_);
+        session_.SetTrendGraphColors(chkUseDefaultGraph_->isChecked(), graphColors_);
     }
     accept();
 }

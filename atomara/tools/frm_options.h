@@ -2,10 +2,9 @@
 // The options window: the colours of the table, its background and wallpaper, the
 // element information window and the trend graph, each chosen on a small preview.
 // Nothing outside changes until OK; every showing starts from the live colours.
-#include "atomara/data/legend_colors.h"
-#include "atomara/tools/frm_element_info.h"
-#include "atomara/tools/frm_graph.h"
-#include "atomara/tools/tool_window.h"
+#include "atomara/core/legend_colors.h"
+#include "atomara/core/window_colors.h"
+#include "atomara/session/settings_owner.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -20,13 +19,14 @@ class QTabWidget;
 
 namespace atomara {
 
-class TfrmAtomara;
+class AtomaraSession;
 class GraphPreview;
 
-class TfrmOptions : public QDialog, public ToolWindow {
+class TfrmOptions : public QDialog, public SettingsOwner {
     Q_OBJECT
 public:
-    explicit TfrmOptions(TfrmAtomara* mainWindow);
+    // Centred over `mainWindow` unless the settings place it.
+    TfrmOptions(AtomaraSession& session, const QWidget& mainWindow);
 
     // Set on the copy made during the main window's first show, while the element
     // information and graph windows do not exist yet: only the main page works then.
@@ -36,9 +36,7 @@ public:
 
     // The working copies the previews show.
     const LegendColors& TableColors() const { return tableColors_; }
-    platform::TColor TableBackground() const { return tableBackground_; }
     const InfoColors& InfoPreviewColors() const { return infoColors_; }
-    const GraphColors& GraphPreviewColors() const { return graphColors_; }
 
     // Handlers, for the controls and the tests.
     void ColorButtonClick(Legend legend);
@@ -54,7 +52,6 @@ public:
     QCheckBox* UseDefault() const { return chkUseDefault_; }
     QCheckBox* UseDefaultGraph() const { return chkUseDefaultGraph_; }
     QLabel* InfoPart(InfoColor part) const { return infoParts_.at(static_cast<std::size_t>(part)); }
-    GraphPreview* GraphPicture() const { return graphPreview_; }
     QLabel* WallpaperPreview() const { return imgBackground_; }
     QPushButton* OKButton() const { return butOK_; }
 
@@ -73,7 +70,7 @@ private:
     void ShowInfoColors();
     std::optional<platform::TColor> ChooseColor(platform::TColor initial);
 
-    TfrmAtomara* main_;
+    AtomaraSession& session_;
     QTabWidget* PageControl_ = nullptr;
     std::array<QRadioButton*, 2> grpBackColor_{};
     QWidget* grpPreview_ = nullptr;

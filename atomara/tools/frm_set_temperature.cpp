@@ -1,10 +1,9 @@
 #include "atomara/tools/frm_set_temperature.h"
 
-#include "atomara/main/frm_atomara.h"
-#include "atomara/main/version.h"
-#include "atomara/main/window_geometry.h"
+#include "atomara/controls/window_geometry.h"
+#include "atomara/core/version.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/core/decimal_separator.h"
-#include "platform/core/float_format.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guard.h"
 #include "platform/gui/help_key.h"
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcutEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,9 +41,9 @@ TemperatureScale ScaleOf(int page) { return static_cast<TemperatureScale>(page);
 
 } // namespace
 
-TfrmSetTemperature::TfrmSetTemperature(TfrmAtomara* mainWindow)
+TfrmSetTemperature::TfrmSetTemperature(AtomaraSession& session, const QWidget& mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint)
-    , main_(mainWindow)
+    , session_(session)
 {
     setWindowTitle(QStringLiteral("Set Temperature"));
     setFont(platform::WindowFont(13));
@@ -81,13 +79,13 @@ TfrmSetTemperature::TfrmSetTemperature(TfrmAtomara* mainWindow)
     butOK_ = button("&OK", 328);
     butOK_->setDefault(true);
     connect(butHelp, &QPushButton::clicked, this, platform::Guarded([this] {
-                platform::CurrentDialogs().ShowHelp(main_->HelpFile(), help::SetTemperature);
+                platform::CurrentDialogs().ShowHelp(session_.HelpFile(), help::SetTemperature);
             }));
     connect(butCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(butOK_, &QPushButton::clicked, this, platform::Guarded([this] { butOKClick(); }));
-    platform::InstallHelpKey(this, [this] { return main_->HelpFile(); }, help::SetTemperature);
+    platform::InstallHelpKey(this, [this] { return session_.HelpFile(); }, help::SetTemperature);
 
-    PlacePagedWindow(*this, *main_, main_->Settings().temperatureWindow, [this](int page) { SetActivePage(page); });
+    PlacePagedWindow(*this, mainWindow, session_.Settings().temperatureWindow, [this](int page) { SetActivePage(page); });
 }
 
 int TfrmSetTemperature::ActivePage() const { return pageTemp_->currentIndex(); }
@@ -97,13 +95,13 @@ void TfrmSetTemperature::SetActivePage(int page) { pageTemp_->setCurrentIndex(pa
 float TfrmSetTemperature::ReadActivePage() const
 {
     return ReadTemperatureEntry(platform::ToAnsi(Edit(shownPage_)->text()), ScaleOf(shownPage_),
-                                main_->CurrentTemperature, platform::DecimalSeparator());
+                                session_.Temperature(), platform::DecimalSeparator());
 }
 
 void TfrmSetTemperature::PageChange()
 {
     const float t = ReadActivePage();
-    for (int page = tabKelvin; page <= tabFarenheit; ++page)
+    for (int page = tabKelvin; page <= tabFahrenheit; ++page)
         Edit(page)->setText(platform::FromAnsi(TemperatureEntryText(t, ScaleOf(page), platform::DecimalSeparator())));
 }
 
@@ -130,7 +128,7 @@ bool TfrmSetTemperature::eventFilter(QObject* watched, QEvent* event)
     if (watched != pageTemp_->tabBar() || event->type() != QEvent::Shortcut)
         return QDialog::eventFilter(watched, event);
     const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-    for (int page = tabKelvin; page <= tabFarenheit; ++page) {
+    for (int page = tabKelvin; page <= tabFahrenheit; ++page) {
         if (key != QKeySequence::mnemonic(pageTemp_->tabText(page)))
             continue;
         platform::RunGuarded([this, page] {
@@ -146,12 +144,7 @@ bool TfrmSetTemperature::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmSetTemperature::butOKClick()
 {
-    const float t = ReadActivePage();
-    // The slider's own handler applies the whole kelvins first; the exact value follows.
-    main_->TempSlider()->setValue(static_cast<int>(platform::RoundHalfEven(t)));
-    main_->CurrentTemperature = TwoDecimalTemperature(t, platform::DecimalSeparator());
-    main_->UpdateTempStatus(this);
-    main_->ApplyTemperature();
+    session_.SetTemperature(TwoDecimalTemperature(ReadActivePage(), platform::DecimalSeparator()));
     accept();
 }
 
@@ -161,7 +154,7 @@ void TfrmSetTemperature::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     shownPage_ = ActivePage();
     Edit(shownPage_)->setText(platform::FromAnsi(
-        TemperatureEntryText(main_->CurrentTemperature, ScaleOf(shownPage_), platform::DecimalSeparator())));
+        TemperatureEntryText(session_.Temperature(), ScaleOf(shownPage_), platform::DecimalSeparator())));
     SelectEntry();
 }
 

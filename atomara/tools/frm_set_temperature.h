@@ -1,9 +1,8 @@
 #pragma once
 // The set temperature window: an exact temperature typed in kelvin, Celsius or
-// Fahrenheit; OK hands it to the main window's slider, status bar and tiles. Modal,
-// built once at start-up.
-#include "atomara/data/temperature_entry.h"
-#include "atomara/tools/tool_window.h"
+// Fahrenheit; OK makes it the program's temperature. Modal, built once at start-up.
+#include "atomara/core/temperature_entry.h"
+#include "atomara/session/settings_owner.h"
 
 #include <QDialog>
 #include <array>
@@ -14,14 +13,15 @@ class QTabWidget;
 
 namespace atomara {
 
-class TfrmAtomara;
+class AtomaraSession;
 
-class TfrmSetTemperature : public QDialog, public ToolWindow {
+class TfrmSetTemperature : public QDialog, public SettingsOwner {
     Q_OBJECT
 public:
-    explicit TfrmSetTemperature(TfrmAtomara* mainWindow);
+    // Centred over `mainWindow` the first time.
+    TfrmSetTemperature(AtomaraSession& session, const QWidget& mainWindow);
 
-    enum Page { tabKelvin = 0, tabCelsius = 1, tabFarenheit = 2 };
+    enum Page { tabKelvin = 0, tabCelsius = 1, tabFahrenheit = 2 };
     int ActivePage() const;
     void SetActivePage(int page);
     // Runs before the page changes: every page takes the temperature of the one left.
@@ -42,7 +42,7 @@ private:
     void PageShown(int page);
     void SelectEntry();
 
-    TfrmAtomara* main_;
+    AtomaraSession& session_;
     QTabWidget* pageTemp_ = nullptr;
     std::array<QLineEdit*, 3> edits_{};
     QPushButton* butOK_ = nullptr;

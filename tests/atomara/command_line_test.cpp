@@ -1,4 +1,4 @@
-#include "atomara/data/command_line.h"
+#include "atomara/core/command_line.h"
 #include "tests/support/command_line_cases.h"
 
 using namespace atomara;

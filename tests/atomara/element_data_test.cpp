@@ -1,5 +1,5 @@
-#include "atomara/data/element_data.h"
-#include "atomara/data/tile_data.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/tile_data.h"
 #include "platform/core/errors.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "atomara/data/element_info.h"
+#include "atomara/core/element_info.h"
 #include "platform/core/errors.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "atomara/data/element_search.h"
+#include "atomara/core/element_search.h"
 #include "platform/core/errors.h"
 
 #include <gtest/gtest.h>

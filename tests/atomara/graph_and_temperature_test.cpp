@@ -1,5 +1,5 @@
-#include "atomara/data/graph_plot.h"
-#include "atomara/data/temperature_entry.h"
+#include "atomara/core/graph_plot.h"
+#include "atomara/core/temperature_entry.h"
 #include "platform/core/errors.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The trend graph, the set temperature window and the options window, driven as a user would.
 #include "tests/atomara/main_window_fixture.h"
 
-#include "atomara/data/element_category.h"
+#include "atomara/core/element_category.h"
 #include "atomara/tools/frm_element_info.h"
 #include "atomara/tools/frm_graph.h"
 #include "atomara/tools/frm_options.h"
@@ -30,7 +30,7 @@ protected:
 
     void ShowGraph()
     {
-        Trigger(Main().Action(Command::Graph));
+        Trigger(Commands().Action(Command::Graph));
         Painted();
     }
     // The graph draws when it paints next.
@@ -52,7 +52,7 @@ TEST_F(ToolWindows2Test, GraphRedrawsOnlyWhenItsPictureChanges)
     // Covering, repainting, the slider and the selection draw nothing new.
     Graph().PlotArea()->repaint();
     Main().TempSlider()->setValue(500);
-    Main().ElementClick(Tile(26), Qt::LeftButton);
+    Select(26);
     EXPECT_EQ(Graph().PlotCount(), drawn);
 
     // The popup's item checks the menu bar's too, and says its own caption.
@@ -91,9 +91,9 @@ TEST_F(ToolWindows2Test, GraphHoverAndDoubleClickOpenTheInformation)
     EXPECT_EQ(Graph().StatusText(1), "26: Iron, Fe, 1.4"); // the display field as it stands
     QTest::mouseDClick(Graph().PlotArea(), Qt::LeftButton, {}, QPoint(iron.x, iron.y));
     QCoreApplication::processEvents();
-    EXPECT_EQ(Main().SelectedElement, 26);
+    EXPECT_EQ(Session().SelectedElement(), 26);
     EXPECT_TRUE(windows->frmElementInfo->isVisible());
-    EXPECT_TRUE(Main().Action(Command::ElementInfoMenu)->isChecked());
+    EXPECT_TRUE(Commands().Action(Command::ElementInfoMenu)->isChecked());
 
     QTest::mouseMove(Graph().PlotArea(), QPoint(1, iron.y)); // left of the plot
     EXPECT_EQ(Graph().StatusText(1), "");
@@ -115,7 +115,7 @@ TEST_F(ToolWindows2Test, SetTemperatureTakesKelvinCelsiusAndFahrenheit)
     struct Case { int page; const char* text; int slider; float kelvin; };
     const Case cases[] = {
         {TfrmSetTemperature::tabCelsius, "25", 298, 298.15f},
-        {TfrmSetTemperature::tabFarenheit, "77", 298, 298.15f},
+        {TfrmSetTemperature::tabFahrenheit, "77", 298, 298.15f},
         {TfrmSetTemperature::tabKelvin, "1234.567", 1235, 1234.57f},
         {TfrmSetTemperature::tabKelvin, "300.5", 300, 300.5f},
         {TfrmSetTemperature::tabKelvin, "301.5", 302, 301.5f},
@@ -128,7 +128,7 @@ TEST_F(ToolWindows2Test, SetTemperatureTakesKelvinCelsiusAndFahrenheit)
             window.OKButton()->click();
         });
         EXPECT_EQ(Main().TempSlider()->value(), c.slider) << c.text;
-        EXPECT_FLOAT_EQ(Main().CurrentTemperature, c.kelvin) << c.text;
+        EXPECT_FLOAT_EQ(Session().Temperature(), c.kelvin) << c.text;
     }
     EXPECT_EQ(Main().StatusText(1), QString::fromUtf8("0.00 K, -273.15°C, -459.67°F"));
 }
@@ -143,14 +143,14 @@ TEST_F(ToolWindows2Test, SetTemperaturePagesCarryTheEntryAndCancelChangesNothing
         EXPECT_EQ(window.Edit(1)->text(), "5726.85");
         EXPECT_EQ(window.Edit(2)->text(), "10340.33");
         window.Edit(1)->setText("abc");
-        window.SetActivePage(TfrmSetTemperature::tabFarenheit); // the current temperature instead
+        window.SetActivePage(TfrmSetTemperature::tabFahrenheit); // the current temperature instead
         EXPECT_EQ(window.Edit(0)->text(), "298.15");
         EXPECT_EQ(window.Edit(2)->text(), "77.00");
         window.reject();
     });
-    EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f);
+    EXPECT_FLOAT_EQ(Session().Temperature(), 298.15f);
     EXPECT_EQ(Main().TempSlider()->value(), 298);
-    EXPECT_EQ(Temperature().ActivePage(), TfrmSetTemperature::tabFarenheit);
+    EXPECT_EQ(Temperature().ActivePage(), TfrmSetTemperature::tabFahrenheit);
 }
 
 // The keys the help gives: every page that comes up, by its key or its tab, holds the
@@ -174,7 +174,7 @@ TEST_F(ToolWindows2Test, SetTemperatureKeysTypeOverTheWholeEntry)
         EXPECT_EQ(window.Edit(TfrmSetTemperature::tabKelvin)->text(), "300");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    EXPECT_FLOAT_EQ(Main().CurrentTemperature, 300.0f);
+    EXPECT_FLOAT_EQ(Session().Temperature(), 300.0f);
 
     WithOpen<TfrmSetTemperature>(Command::SetTemperature, [&](TfrmSetTemperature& window) {
         // The key of the page already up carries its entry across too, limited.
@@ -184,12 +184,12 @@ TEST_F(ToolWindows2Test, SetTemperatureKeysTypeOverTheWholeEntry)
         EXPECT_EQ(window.Edit(TfrmSetTemperature::tabKelvin)->selectedText(), "6000.00");
         // A click on a tab brings its page up the same way.
         QTabBar* tabs = window.findChild<QTabBar*>();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TfrmSetTemperature::tabFarenheit).center());
-        EXPECT_EQ(window.Edit(TfrmSetTemperature::tabFarenheit)->selectedText(), "10340.33");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TfrmSetTemperature::tabFahrenheit).center());
+        EXPECT_EQ(window.Edit(TfrmSetTemperature::tabFahrenheit)->selectedText(), "10340.33");
         typeOver(window, Qt::Key_C, "100");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    EXPECT_FLOAT_EQ(Main().CurrentTemperature, 373.15f);
+    EXPECT_FLOAT_EQ(Session().Temperature(), 373.15f);
 }
 
 TEST_F(ToolWindows2Test, OptionsRecolourExactlyWhatTheyChoose)
@@ -211,8 +211,8 @@ TEST_F(ToolWindows2Test, OptionsRecolourExactlyWhatTheyChoose)
         EXPECT_EQ(Tile(n)->NumberColor() == platform::MakeRgb(0, 200, 0), nonmetal) << n;
     }
     EXPECT_EQ(recoloured, 17);
-    EXPECT_EQ(Main().Colors()[static_cast<std::size_t>(Legend::Nonmetals)], platform::MakeRgb(0, 200, 0));
-    EXPECT_EQ(Main().TableColor(), platform::clBtnFace);
+    EXPECT_EQ(Session().TableLegendColors()[static_cast<std::size_t>(Legend::Nonmetals)], platform::MakeRgb(0, 200, 0));
+    EXPECT_EQ(Session().TableColor(), platform::clBtnFace);
 }
 
 TEST_F(ToolWindows2Test, OptionsInformationAndGraphColours)
@@ -231,11 +231,11 @@ TEST_F(ToolWindows2Test, OptionsInformationAndGraphColours)
         options.OKClick();
     });
     Painted();
-    EXPECT_FALSE(windows->frmElementInfo->DefaultColours());
+    EXPECT_FALSE(Session().ElementInfoDefaultColours());
     EXPECT_EQ(windows->frmElementInfo->RowValue(0)->palette().color(QPalette::Text), QColor(255, 0, 255));
     EXPECT_EQ(windows->frmElementInfo->RowValue(2)->palette().color(QPalette::Text), QColor(255, 0, 255));
     EXPECT_EQ(windows->frmElementInfo->RowValue(1)->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_EQ(Graph().Colors()[static_cast<std::size_t>(GraphColor::Axis)], platform::clBlack);
+    EXPECT_EQ(Session().TrendGraphColors()[static_cast<std::size_t>(GraphColor::Axis)], platform::clBlack);
     EXPECT_EQ(Graph().PlotCount(), drawn + 1); // redrawn at once, being visible
 
     // Cancel, then reopen: the previews show the live colours, not what was chosen.
@@ -251,7 +251,7 @@ TEST_F(ToolWindows2Test, OptionsInformationAndGraphColours)
         EXPECT_EQ(options.InfoPreviewColors()[static_cast<std::size_t>(InfoColor::Property1)], platform::clNavy);
         options.OKClick();
     });
-    EXPECT_TRUE(windows->frmElementInfo->DefaultColours());
+    EXPECT_TRUE(Session().ElementInfoDefaultColours());
     EXPECT_EQ(Tile(26)->NumberColor(), platform::clRed);
 }
 
@@ -278,18 +278,18 @@ TEST_F(ToolWindows2Test, OptionsTakeAnyPictureAndRefuseWhatIsNone)
         options.BrowseClick();
         options.OKClick();
     });
-    EXPECT_EQ(Main().WallpaperPath(), picture);
-    EXPECT_EQ(Main().Wallpaper().size(), QSize(8, 8));
+    EXPECT_EQ(Session().WallpaperPath(), picture);
+    EXPECT_EQ(Session().Wallpaper().size(), QSize(8, 8));
 }
 
 TEST_F(ToolWindows2Test, TheStartUpCopyKeepsToItsMainPage)
 {
     Start();
-    TfrmOptions startup(&Main());
+    TfrmOptions startup(Session(), Main());
     startup.StartupFlag = true;
     startup.show();
     EXPECT_FALSE(startup.Pages()->isTabEnabled(TfrmOptions::TabInfo));
     EXPECT_FALSE(startup.Pages()->isTabEnabled(TfrmOptions::TabGraph));
     startup.OKClick(); // applies the main page only
-    EXPECT_EQ(Main().TableColor(), platform::clSilver);
+    EXPECT_EQ(Session().TableColor(), platform::clSilver);
 }

@@ -33,7 +33,7 @@ protected:
 TEST_F(ToolWindowsTest, InformationFollowsTheSelectionWithUnitsAndCaptions)
 {
     Start();
-    Trigger(Main().Action(Command::ElementInfoMenu));
+    Trigger(Commands().Action(Command::ElementInfoMenu));
     ASSERT_TRUE(Info().isVisible());
     EXPECT_EQ(Info().windowTitle(), "Hydrogen - Element Information");
     EXPECT_EQ(Info().SymbolLabel()->text(), "H");
@@ -64,11 +64,11 @@ TEST_F(ToolWindowsTest, InformationFollowsTheSelectionWithUnitsAndCaptions)
     Info().CloseButton()->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(Info().isVisible());
-    EXPECT_FALSE(Main().Action(Command::ElementInfoMenu)->isChecked());
+    EXPECT_FALSE(Commands().Action(Command::ElementInfoMenu)->isChecked());
 
     // A naming scheme change reaches it while hidden.
     Select(104);
-    Trigger(Main().Action(Command::IupacRecommended));
+    Trigger(Commands().Action(Command::IupacRecommended));
     EXPECT_EQ(Info().windowTitle(), "Dubnium - Element Information");
 }
 
@@ -76,7 +76,7 @@ TEST_F(ToolWindowsTest, EnterPressesTheFocusedButtonElseClose)
 {
     Start();
     Select(26);
-    Trigger(Main().Action(Command::ElementInfoMenu));
+    Trigger(Commands().Action(Command::ElementInfoMenu));
     ASSERT_TRUE(Info().isVisible());
     QApplication::setActiveWindow(&Info());
     platform::SetClipboardText(QString());
@@ -105,7 +105,7 @@ TEST_F(ToolWindowsTest, InformationColoursComeFromTheSettingsOrTheDesktop)
                                         "Visible=1\r\nLeft=100\r\nTop=120\r\n");
     Start();
     EXPECT_TRUE(Info().isVisible()); // visible at start, as it was saved
-    EXPECT_TRUE(Main().Action(Command::ElementInfoMenu)->isChecked());
+    EXPECT_TRUE(Commands().Action(Command::ElementInfoMenu)->isChecked());
     EXPECT_EQ(Info().pos(), QPoint(100, 120));
     EXPECT_EQ(TextColor(Info().RowCaption(0)), QColor(Qt::red));   // odd captions
     EXPECT_EQ(TextColor(Info().RowCaption(2)), QColor(Qt::red));
@@ -117,7 +117,7 @@ TEST_F(ToolWindowsTest, InformationColoursComeFromTheSettingsOrTheDesktop)
     auto dark = platform::ClassicSystemPalette();
     dark[static_cast<std::size_t>(platform::SystemColor::WindowText)] = platform::clWhite;
     platform::SetSystemPalette(dark);
-    Info().SetColors(true, {});
+    Session().SetElementInfoColors(true, {});
     platform::SetSystemPalette(platform::ClassicSystemPalette());
     EXPECT_EQ(TextColor(Info().RowCaption(0)), QColor(0, 0, 128));
     EXPECT_EQ(TextColor(Info().RowCaption(1)), QColor(128, 0, 0));
@@ -149,7 +149,7 @@ TEST_F(ToolWindowsTest, EveryFixedTextColourReadsOnADarkDesktop)
     };
 
     Start();
-    ASSERT_EQ(Main().TableColor(), platform::clBtnFace);
+    ASSERT_EQ(Session().TableColor(), platform::clBtnFace);
     for (QLabel* label : Main().Legend()->findChildren<QLabel*>())
         expectReadable(label->text(), TextColor(label), face);
     // A tile's strongest pixel in its number and its symbol: the text colour itself.
@@ -167,7 +167,7 @@ TEST_F(ToolWindowsTest, EveryFixedTextColourReadsOnADarkDesktop)
         }
     }
 
-    Trigger(Main().Action(Command::ElementInfoMenu));
+    Trigger(Commands().Action(Command::ElementInfoMenu));
     ASSERT_TRUE(Info().isVisible());
     for (QLabel* label : {Info().SymbolLabel(), Info().NameLabel(), Info().NumberLabel()})
         expectReadable(label->text(), TextColor(label), face);
@@ -204,7 +204,7 @@ TEST_F(ToolWindowsTest, FindByNameAndSymbolAsTyped)
         find.SetActivePage(TfrmFindElement::tabSymbol);
         find.OKButton()->click();
     });
-    EXPECT_EQ(Main().SelectedElement, 6);
+    EXPECT_EQ(Session().SelectedElement(), 6);
 
     WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {
         QListWidget* names = find.NameList();
@@ -215,7 +215,7 @@ TEST_F(ToolWindowsTest, FindByNameAndSymbolAsTyped)
         find.SetActivePage(TfrmFindElement::tabName);
         QTest::mouseDClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(row)).center());
     });
-    EXPECT_EQ(Main().SelectedElement, 10);
+    EXPECT_EQ(Session().SelectedElement(), 10);
 }
 
 TEST_F(ToolWindowsTest, FindByAPropertyRange)
@@ -252,7 +252,7 @@ TEST_F(ToolWindowsTest, FindByAPropertyRange)
         find.OKButton()->click(); // closes and selects nothing
         EXPECT_FALSE(find.isVisible());
     });
-    EXPECT_EQ(Main().SelectedElement, 1);
+    EXPECT_EQ(Session().SelectedElement(), 1);
 }
 
 TEST_F(ToolWindowsTest, FindOpensCentredFirstThenWhereItWas)
@@ -268,7 +268,7 @@ TEST_F(ToolWindowsTest, FindOpensCentredFirstThenWhereItWas)
         find.move(40, 50);
         find.reject();
     });
-    Trigger(Main().Action(Command::SaveConfigNow));
+    Trigger(Commands().Action(Command::SaveConfigNow));
     windows.reset();
     Start();
     WithOpen<TfrmFindElement>(Command::FindElement, [&](TfrmFindElement& find) {

@@ -1,4 +1,4 @@
-#include "atomara/data/keyboard_navigation.h"
+#include "atomara/core/keyboard_navigation.h"
 
 #include <gtest/gtest.h>
 

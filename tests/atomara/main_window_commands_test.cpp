@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 using namespace atomara;
 
@@ -24,6 +25,12 @@ protected:
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
                         static_cast<Qt::Key>(key), modifiers);
+    }
+    // A real move of the mouse, to the middle of `widget` unless `at` says where.
+    static void MouseOver(QWidget* widget, std::optional<QPoint> at = std::nullopt)
+    {
+        QTest::mouseMove(widget, at.value_or(widget->rect().center()));
+        QCoreApplication::processEvents();
     }
 };
 
@@ -43,7 +50,7 @@ TEST_F(MainWindowCommandsTest, ArrowsTabAndShiftTabMoveTheSelection)
     for (const auto& c : cases) {
         Select(c.from);
         Key(c.key, c.modifiers);
-        EXPECT_EQ(Main().SelectedElement, c.to) << c.from << " key " << c.key;
+        EXPECT_EQ(Session().SelectedElement(), c.to) << c.from << " key " << c.key;
         EXPECT_TRUE(Tile(c.to)->Selected());
         EXPECT_FALSE(c.from != c.to && Tile(c.from)->Selected());
     }
@@ -53,7 +60,7 @@ TEST_F(MainWindowCommandsTest, RightClicksOpenThePopupWithOrWithoutElementInform
 {
     Start();
     QTest::mouseClick(Tile(26), Qt::RightButton);
-    EXPECT_EQ(Main().SelectedElement, 26);
+    EXPECT_EQ(Session().SelectedElement(), 26);
     ASSERT_EQ(dialogs.popupMenus.size(), 1u);
     EXPECT_EQ(dialogs.popupMenus[0], (QStringList{"&Element Information", "-", "&Find Element...",
                                                    "Change &Temperature...", "Setup &Colours..."}));
@@ -62,23 +69,23 @@ TEST_F(MainWindowCommandsTest, RightClicksOpenThePopupWithOrWithoutElementInform
     EXPECT_EQ(dialogs.popupMenus[1], (QStringList{"&Find Element...", "Change &Temperature...", "Setup &Colours..."}));
     QTest::mouseClick(Tile(27), Qt::LeftButton);
     EXPECT_EQ(dialogs.popupMenus.size(), 2u);
-    EXPECT_EQ(Main().SelectedElement, 27);
+    EXPECT_EQ(Session().SelectedElement(), 27);
 }
 
 TEST_F(MainWindowCommandsTest, HoverTextsAndHintModes)
 {
     Start();
-    Main().Status(Tile(26));
+    MouseOver(Tile(26));
     EXPECT_EQ(Main().StatusText(0), QString::fromUtf8("26: Iron,  Fe,  ") + QString::fromStdString(Tile(26)->ElectronConfig()));
     EXPECT_EQ(platform::HintPause(), 0);
     EXPECT_EQ(platform::HintColor(), QColor(191, 255, 255));
-    Main().Status(Main().ToolButtonAt(2));
+    MouseOver(Main().ToolButtonAt(2));
     EXPECT_EQ(Main().StatusText(0), "Find an element in terms of weight, size, and others");
     EXPECT_EQ(platform::HintPause(), 800);
-    Main().Status(Main().Legend());
-    EXPECT_EQ(Main().StatusText(0), "Double-click here to setup colors");
-    Main().ClearStatus();
+    MouseOver(Tile(26));
+    MouseOver(Main().Background(), QPoint(3, 3)); // the hints go back to normal with the text
     EXPECT_EQ(Main().StatusText(0), "");
+    EXPECT_EQ(platform::HintPause(), 800);
 }
 
 TEST_F(MainWindowCommandsTest, SliderSetsTheTemperatureAndRepaintsOnlyChangedTiles)
@@ -107,7 +114,7 @@ TEST_F(MainWindowCommandsTest, SliderSetsTheTemperatureAndRepaintsOnlyChangedTil
     EXPECT_LT(repainted, 20);
 
     slider->setValue(0);
-    EXPECT_EQ(Main().CurrentTemperature, 0.0f);
+    EXPECT_EQ(Session().Temperature(), 0.0f);
     EXPECT_EQ(Main().StatusText(1), QString::fromUtf8("0.00 K, -273.15°C, -459.67°F"));
     for (int n : {1, 2, 26, 80})
         EXPECT_EQ(Tile(n)->StateColor(), platform::clBlack) << n;
@@ -117,8 +124,8 @@ TEST_F(MainWindowCommandsTest, TrendsGiveDepthsAndNoneFlattens)
 {
     Start();
     const int electronegativity = 8; // "Electro&negativity"
-    Trigger(Main().TrendAction(electronegativity));
-    EXPECT_EQ(Main().CheckedTrend(), electronegativity);
+    Trigger(Commands().TrendAction(electronegativity));
+    EXPECT_EQ(Commands().CheckedTrend(), electronegativity);
     EXPECT_EQ(Tile(9)->Depth(), 20);  // fluorine, the largest value
     EXPECT_EQ(Tile(87)->Depth(), 1);  // francium, the smallest
     EXPECT_EQ(Tile(2)->Depth(), -1);  // helium has no value
@@ -126,11 +133,11 @@ TEST_F(MainWindowCommandsTest, TrendsGiveDepthsAndNoneFlattens)
 
     QCoreApplication::processEvents();
     const int paints = Tile(1)->PaintCount();
-    Trigger(Main().TrendAction(electronegativity)); // already checked: nothing happens
+    Trigger(Commands().TrendAction(electronegativity)); // already checked: nothing happens
     QCoreApplication::processEvents();
     EXPECT_EQ(Tile(1)->PaintCount(), paints);
 
-    Trigger(Main().TrendAction(0));
+    Trigger(Commands().TrendAction(0));
     for (int n = 1; n <= 109; ++n)
         ASSERT_EQ(Tile(n)->Depth(), 0) << n;
 }
@@ -141,17 +148,17 @@ TEST_F(MainWindowCommandsTest, CommandsOpenTheirWindows)
     for (int i = 0; i < 4; ++i)
         dialogs.OnModal([](QDialog&) { return 0; });
     Main().ToolButtonAt(0)->click();
-    Trigger(Main().Action(Command::FindElement));
-    Trigger(Main().Action(Command::SetTemperature));
-    Trigger(Main().Action(Command::About));
+    Trigger(Commands().Action(Command::FindElement));
+    Trigger(Commands().Action(Command::SetTemperature));
+    Trigger(Commands().Action(Command::About));
     EXPECT_EQ(dialogs.modalTitles, (QStringList{"Options", "Find Element", "Set Temperature", "About Atomara"}));
-    Trigger(Main().Action(Command::HelpContents));
+    Trigger(Commands().Action(Command::HelpContents));
     ASSERT_EQ(dialogs.helpRequests.size(), 1u);
     EXPECT_EQ(dialogs.helpRequests[0].topic, 1);
     EXPECT_TRUE(dialogs.helpRequests[0].helpFile.endsWith("atomara.hlp"));
 
     // The menu item toggles the information window; the button only shows it.
-    QAction* info = Main().Action(Command::ElementInfoMenu);
+    QAction* info = Commands().Action(Command::ElementInfoMenu);
     Trigger(info);
     EXPECT_TRUE(windows->frmElementInfo->isVisible());
     EXPECT_TRUE(info->isChecked());
@@ -169,9 +176,9 @@ TEST_F(MainWindowCommandsTest, ToolBarAndStatusBarCanBeSwitchedOff)
 {
     Start();
     const int backgroundHeight = Main().Background()->height();
-    Trigger(Main().Action(Command::StatusBar));
+    Trigger(Commands().Action(Command::StatusBar));
     EXPECT_FALSE(Main().StatusBar()->isVisible());
-    Trigger(Main().Action(Command::Toolbar));
+    Trigger(Commands().Action(Command::Toolbar));
     EXPECT_FALSE(Main().ToolBar()->isVisible());
     EXPECT_EQ(Main().Background()->y(), 0);
     EXPECT_EQ(Main().Background()->height(), backgroundHeight + 34 + 23);
@@ -181,16 +188,16 @@ TEST_F(MainWindowCommandsTest, NamingSchemeRenamesElements104To109)
 {
     Start();
     EXPECT_EQ(Tile(104)->Symbol(), "Unq");
-    Trigger(Main().Action(Command::IupacRecommended));
+    Trigger(Commands().Action(Command::IupacRecommended));
     EXPECT_EQ(Tile(104)->Symbol(), "Db");
     EXPECT_EQ(Tile(106)->Symbol(), "Rf");
     EXPECT_EQ(Tile(106)->Hint(), "Rutherfordium");
-    Main().Status(Tile(104));
+    MouseOver(Tile(104));
     EXPECT_TRUE(Main().StatusText(0).startsWith("104: Dubnium,  Db,  "));
-    Trigger(Main().Action(Command::AcsRecommended));
+    Trigger(Commands().Action(Command::AcsRecommended));
     EXPECT_EQ(Tile(104)->Symbol(), "Rf");
     EXPECT_EQ(windows->frmElementInfo->windowTitle(), QString("%1 - Element Information").arg(
-        QString::fromStdString(Tile(Main().SelectedElement)->Hint())));
+        QString::fromStdString(Tile(Session().SelectedElement())->Hint())));
 }
 
 TEST_F(MainWindowCommandsTest, AltKeysSwitchThePagesOfTheTemperatureWindow)
@@ -201,7 +208,7 @@ TEST_F(MainWindowCommandsTest, AltKeysSwitchThePagesOfTheTemperatureWindow)
     Key(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(windows->frmSetTemperature->ActivePage(), TfrmSetTemperature::tabCelsius);
     Key(Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(windows->frmSetTemperature->ActivePage(), TfrmSetTemperature::tabFarenheit);
+    EXPECT_EQ(windows->frmSetTemperature->ActivePage(), TfrmSetTemperature::tabFahrenheit);
     windows->frmSetTemperature->hide();
 }
 
@@ -214,18 +221,18 @@ TEST_F(MainWindowCommandsTest, KeysInAnOpenMenuStayInTheMenu)
     ASSERT_EQ(QApplication::activePopupWidget(), &menu);
     QTest::keyClick(&menu, Qt::Key_Return);
     EXPECT_FALSE(windows->frmElementInfo->isVisible());
-    EXPECT_EQ(Main().SelectedElement, 1);
+    EXPECT_EQ(Session().SelectedElement(), 1);
 }
 
 TEST_F(MainWindowCommandsTest, InformationWindowFollowsMinimizing)
 {
     Start();
-    Trigger(Main().Action(Command::ElementInfoMenu));
+    Trigger(Commands().Action(Command::ElementInfoMenu));
     ASSERT_TRUE(windows->frmElementInfo->isVisible());
     Main().showMinimized();
     QCoreApplication::processEvents();
     EXPECT_FALSE(windows->frmElementInfo->isVisible());
-    EXPECT_TRUE(Main().Action(Command::ElementInfoMenu)->isChecked());
+    EXPECT_TRUE(Commands().Action(Command::ElementInfoMenu)->isChecked());
     Main().showNormal();
     QCoreApplication::processEvents();
     EXPECT_TRUE(windows->frmElementInfo->isVisible());
@@ -268,20 +275,20 @@ TEST_F(MainWindowCommandsTest, TheSliderTakesTheKeyboardAsASliderDoes)
     EXPECT_NE(slider->focusPolicy() & Qt::TabFocus, Qt::TabFocus); // never reached by Tab
     slider->setFocus();
     QCoreApplication::processEvents();
-    const int selected = Main().SelectedElement;
+    const int selected = Session().SelectedElement();
     struct Case { Qt::Key key; int value; };
     const Case cases[] = {{Qt::Key_Right, 299}, {Qt::Key_Left, 298}, {Qt::Key_PageUp, 398},
                           {Qt::Key_PageDown, 298}, {Qt::Key_End, 6000}, {Qt::Key_Home, 0}};
     for (const auto& c : cases) {
         QTest::keyClick(slider, c.key);
         EXPECT_EQ(slider->value(), c.value) << c.key;
-        EXPECT_EQ(Main().CurrentTemperature, static_cast<float>(c.value)) << c.key;
+        EXPECT_EQ(Session().Temperature(), static_cast<float>(c.value)) << c.key;
     }
-    EXPECT_EQ(Main().SelectedElement, selected); // the arrows moved the slider, not the selection
+    EXPECT_EQ(Session().SelectedElement(), selected); // the arrows moved the slider, not the selection
 
     QTest::mouseClick(Tile(26), Qt::LeftButton); // a click into the table takes the arrows back
     EXPECT_FALSE(slider->hasFocus());
     QTest::keyClick(&Main(), Qt::Key_Right);
-    EXPECT_EQ(Main().SelectedElement, 27);
+    EXPECT_EQ(Session().SelectedElement(), 27);
     EXPECT_EQ(slider->value(), 0);
 }

@@ -2,7 +2,8 @@
 // A main window with every tool window, started from a temporary program folder and
 // settings folder, with scripted dialogs and 120 dots per inch.
 #include "atomara/controls/element_tile.h"
-#include "atomara/main/commands.h"
+#include "atomara/main/frm_atomara.h"
+#include "atomara/main/main_commands.h"
 #include "atomara/main/startup.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/core/ini_file.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ protected:
     {
         platform::SetScreenDpi(120);
         for (const char* file : {"atomara.bkp", "atomback.bmp"})
-            std::filesystem::copy_file(std::filesystem::path(ATOMARA_RESOURCES) / file, programFolder.Path() / file);
+            std::filesystem::copy_file(std::filesystem::path(ATOMARA_DATA) / file, programFolder.Path() / file);
         // Past the first-start questions unless a test writes its own file.
         settingsFolder.Write("atomara.ini", "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n");
     }
@@ -45,6 +47,8 @@ protected:
     }
 
     atomara::TfrmAtomara& Main() { return *windows->frmAtomara; }
+    atomara::AtomaraSession& Session() { return *windows->session; }
+    atomara::MainCommands& Commands() { return *windows->commands; }
     // Triggers a menu command and lets what it asked for happen.
     static void Trigger(QAction* action)
     {
@@ -53,7 +57,7 @@ protected:
     }
     atomara::TElement* Tile(int n) { return Main().ElementTile(n); }
     // A click on element n's tile.
-    void Select(int n) { Main().ElementClick(Tile(n), Qt::LeftButton); }
+    void Select(int n) { QTest::mouseClick(Tile(n), Qt::LeftButton); }
 
     // Runs `steps` while the modal window that `command` opens is open, as its modal
     // loop would.
@@ -67,7 +71,7 @@ protected:
             dialog.hide();
             return dialog.result();
         });
-        Trigger(Main().Action(command));
+        Trigger(Commands().Action(command));
     }
     platform::IniFile Ini() const { return platform::IniFile(settingsFolder.Path() / "atomara.ini"); }
 

@@ -1,6 +1,7 @@
 // The main window's table layout at the designed size and when narrow or minimized.
 #include "atomara/controls/element_tile.h"
 #include "atomara/main/frm_atomara.h"
+#include "atomara/session/atomara_session.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/paint_box.h"
 #include "platform/gui/scaling.h"
@@ -24,10 +25,11 @@ protected:
     {
         platform::SetScreenDpi(120); // design pixels are device pixels
         for (const char* file : {"atomara.bkp", "atomback.bmp"})
-            std::filesystem::copy_file(std::filesystem::path(ATOMARA_RESOURCES) / file, programFolder.Path() / file);
+            std::filesystem::copy_file(std::filesystem::path(ATOMARA_DATA) / file, programFolder.Path() / file);
         settingsFolder.Write("atomara.ini", "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n");
-        window = std::make_unique<TfrmAtomara>(
-            ProgramLocation{programFolder.Path(), settingsFolder.Path().string()});
+        session = std::make_unique<AtomaraSession>(ProgramLocation{programFolder.Path(), settingsFolder.Path().string()});
+        session->Open();
+        window = std::make_unique<TfrmAtomara>(*session);
         window->FormCreate();
         window->show();
     }
@@ -45,6 +47,7 @@ protected:
     platform::ScopedDecimalSeparator separator{'.'};
     platform::ScriptedDialogs dialogs;
     platform::ScopedDialogs installed{dialogs};
+    std::unique_ptr<AtomaraSession> session;
     std::unique_ptr<TfrmAtomara> window;
 };
 

@@ -43,13 +43,13 @@ TEST_F(MainWindowSettingsTest, MissingKeysGiveTheDefaults)
     // The size counts the frame, which the test platform draws 2 pixels wide.
     EXPECT_EQ(Main().frameGeometry().size(), QSize(screen.width() * 8 / 10, screen.height() - 40));
     EXPECT_EQ(Main().size(), QSize(screen.width() * 8 / 10 - 4, screen.height() - 44));
-    EXPECT_EQ(Main().SelectedElement, 1);
+    EXPECT_EQ(Session().SelectedElement(), 1);
     EXPECT_TRUE(Tile(1)->Selected());
-    EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f);
+    EXPECT_FLOAT_EQ(Session().Temperature(), 298.15f);
     EXPECT_EQ(Main().TempSlider()->value(), 298);
-    EXPECT_TRUE(Main().Action(Command::SaveConfigOnExit)->isChecked());
-    EXPECT_EQ(Main().CheckedNamingScheme(), NamingScheme::IupacProvisional);
-    EXPECT_EQ(Main().WallpaperPath(), programFolder.Path() / "atomback.bmp");
+    EXPECT_TRUE(Commands().Action(Command::SaveConfigOnExit)->isChecked());
+    EXPECT_EQ(Session().Naming(), NamingScheme::IupacProvisional);
+    EXPECT_EQ(Session().WallpaperPath(), programFolder.Path() / "atomback.bmp");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -58,13 +58,13 @@ TEST_F(MainWindowSettingsTest, RoundTripWithEitherDecimalSeparator)
     for (const char separator : {'.', ','}) {
         platform::ScopedDecimalSeparator scoped(separator);
         Start();
-        Main().ElementClick(Tile(26), Qt::LeftButton);
-        Main().CurrentTemperature = 310.5f;
-        Trigger(Main().Action(Command::IupacRecommended));
-        Trigger(Main().Action(Command::TrendsOnTop));
+        Select(26);
+        Session().SetTemperature(310.5f);
+        Trigger(Commands().Action(Command::IupacRecommended));
+        Trigger(Commands().Action(Command::TrendsOnTop));
         Main().move(40, 60);
         Main().resize(700, 500);
-        Trigger(Main().Action(Command::SaveConfigNow));
+        Trigger(Commands().Action(Command::SaveConfigNow));
         EXPECT_EQ(Ini().ReadString("Settings", "Temperature", ""), separator == '.' ? "310.50" : "310,50");
         EXPECT_EQ(Ini().ReadInteger("Settings", "Selected Element", 0), 26);
         EXPECT_EQ(Ini().ReadInteger("Settings", "Naming Scheme", 0), 2);
@@ -74,12 +74,12 @@ TEST_F(MainWindowSettingsTest, RoundTripWithEitherDecimalSeparator)
         windows.reset();
 
         Start();
-        EXPECT_EQ(Main().SelectedElement, 26);
-        EXPECT_FLOAT_EQ(Main().CurrentTemperature, 310.5f);
+        EXPECT_EQ(Session().SelectedElement(), 26);
+        EXPECT_FLOAT_EQ(Session().Temperature(), 310.5f);
         EXPECT_EQ(Main().TempSlider()->value(), 310); // round(310.5) to the even neighbour
-        EXPECT_EQ(Main().CheckedNamingScheme(), NamingScheme::IupacRecommended);
+        EXPECT_EQ(Session().Naming(), NamingScheme::IupacRecommended);
         EXPECT_EQ(Tile(104)->Symbol(), "Db");
-        EXPECT_TRUE(Main().Action(Command::TrendsOnTop)->isChecked());
+        EXPECT_TRUE(Commands().Action(Command::TrendsOnTop)->isChecked());
         EXPECT_EQ(Main().pos(), QPoint(40, 60));
         EXPECT_EQ(Main().size(), QSize(700, 500));
         EXPECT_TRUE(dialogs.messages.empty()) << MessageTexts().join("; ").toStdString();
@@ -91,7 +91,7 @@ TEST_F(MainWindowSettingsTest, RoundTripWithEitherDecimalSeparator)
 TEST_F(MainWindowSettingsTest, SaveWritesEverySectionInOrder)
 {
     Start();
-    Trigger(Main().Action(Command::SaveConfigNow));
+    Trigger(Commands().Action(Command::SaveConfigNow));
     const std::string file = settingsFolder.Read("atomara.ini");
     std::size_t at = 0;
     for (const char* section : {"[Main Window]", "[Graph Window]", "[Settings]", "[Temperature Window]",
@@ -114,9 +114,9 @@ TEST_F(MainWindowSettingsTest, SaveWritesEverySectionInOrder)
 TEST_F(MainWindowSettingsTest, ClosingWithoutSaveOnExitWritesOnlySaveIni)
 {
     Start();
-    Trigger(Main().Action(Command::SaveConfigNow));
-    Trigger(Main().Action(Command::SaveConfigOnExit)); // unchecks it
-    Main().ElementClick(Tile(50), Qt::LeftButton);
+    Trigger(Commands().Action(Command::SaveConfigNow));
+    Trigger(Commands().Action(Command::SaveConfigOnExit)); // unchecks it
+    Select(50);
     const std::string saved = settingsFolder.Read("atomara.ini");
     Main().close();
     std::string expected = saved;
@@ -127,8 +127,8 @@ TEST_F(MainWindowSettingsTest, ClosingWithoutSaveOnExitWritesOnlySaveIni)
     windows.reset();
 
     Start();
-    EXPECT_FALSE(Main().Action(Command::SaveConfigOnExit)->isChecked());
-    EXPECT_EQ(Main().SelectedElement, 1);
+    EXPECT_FALSE(Commands().Action(Command::SaveConfigOnExit)->isChecked());
+    EXPECT_EQ(Session().SelectedElement(), 1);
 }
 
 TEST_F(MainWindowSettingsTest, SavingWhileMaximizedKeepsTheBounds)
@@ -136,7 +136,7 @@ TEST_F(MainWindowSettingsTest, SavingWhileMaximizedKeepsTheBounds)
     WriteSettings("[Main Window]\r\nTop=11\r\nLeft=12\r\nWidth=613\r\nHeight=414\r\n");
     Start();
     Main().showMaximized();
-    Trigger(Main().Action(Command::SaveConfigNow));
+    Trigger(Commands().Action(Command::SaveConfigNow));
     EXPECT_TRUE(Ini().ReadBool("Main Window", "Maximized", false));
     EXPECT_EQ(Ini().ReadInteger("Main Window", "Top", 0), 11);
     EXPECT_EQ(Ini().ReadInteger("Main Window", "Width", 0), 613);
@@ -147,8 +147,8 @@ TEST_F(MainWindowSettingsTest, DamagedValuesFallBackOrAreReported)
     settingsFolder.Write("atomara.ini", "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\nMetals=$FF00\r\n"
                                         "[Settings]\r\nSelected Element=500\r\nNaming Scheme=7\r\n");
     Start();
-    EXPECT_EQ(Main().SelectedElement, 1);
-    EXPECT_EQ(Main().CheckedNamingScheme(), NamingScheme::IupacProvisional);
+    EXPECT_EQ(Session().SelectedElement(), 1);
+    EXPECT_EQ(Session().Naming(), NamingScheme::IupacProvisional);
     EXPECT_EQ(Tile(26)->NumberColor(), platform::clLime);
     EXPECT_TRUE(dialogs.messages.empty());
     windows.reset();
@@ -161,7 +161,7 @@ TEST_F(MainWindowSettingsTest, DamagedValuesFallBackOrAreReported)
     EXPECT_EQ(dialogs.messages[0].text, "'310,50' is not a valid floating point value");
     EXPECT_EQ(dialogs.messages[0].title, "Atomara");
     EXPECT_EQ(Tile(104)->Symbol(), "Db");
-    EXPECT_FALSE(Main().Action(Command::SaveConfigOnExit)->isChecked());
+    EXPECT_FALSE(Commands().Action(Command::SaveConfigOnExit)->isChecked());
     EXPECT_TRUE(Main().isVisible());
 }
 
@@ -173,7 +173,7 @@ TEST_F(MainWindowSettingsTest, MissingWallpaperIsReportedAndCostsNothingElse)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Cannot open file /nowhere/paper.bmp");
     EXPECT_EQ(Tile(104)->Symbol(), "Rf");
-    EXPECT_TRUE(Main().Wallpaper().isNull());
+    EXPECT_TRUE(Session().Wallpaper().isNull());
     Main().close();
     EXPECT_EQ(Ini().ReadString("Settings", "Background", ""), "/nowhere/paper.bmp"); // kept for the next start
 }
@@ -184,7 +184,7 @@ TEST_F(MainWindowSettingsTest, UnwritableSettingsAreReportedAndTheProgramGoesOn)
     std::filesystem::remove(settingsFolder.Path() / "atomara.ini");
     std::filesystem::create_directory(settingsFolder.Path() / "atomara.ini"); // cannot be replaced by a file
     dialogs.ExpectMessages(2);
-    Trigger(Main().Action(Command::SaveConfigNow));
+    Trigger(Commands().Action(Command::SaveConfigNow));
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().text,
               QString::fromStdString("Unable to write to " + (settingsFolder.Path() / "atomara.ini").string()));
@@ -208,13 +208,13 @@ TEST_F(MainWindowSettingsTest, ABadTemperatureCostsOnlyTheTemperature)
         Start();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, message.arg(bad));
-        EXPECT_FLOAT_EQ(Main().CurrentTemperature, 298.15f);
+        EXPECT_FLOAT_EQ(Session().Temperature(), 298.15f);
         EXPECT_EQ(Main().TempSlider()->value(), 298);
         EXPECT_EQ(Main().StatusText(1), QString::fromUtf8("298.15 K, 25.00°C, 77.00°F"));
         EXPECT_EQ(Tile(104)->Symbol(), "Db");
-        EXPECT_TRUE(Main().Action(Command::ElementOnTop)->isChecked());
-        EXPECT_EQ(Main().SelectedElement, 26);
-        EXPECT_FALSE(Main().Wallpaper().isNull());
+        EXPECT_TRUE(Commands().Action(Command::ElementOnTop)->isChecked());
+        EXPECT_EQ(Session().SelectedElement(), 26);
+        EXPECT_FALSE(Session().Wallpaper().isNull());
         Main().close();
         EXPECT_EQ(Ini().ReadString("Settings", "Temperature", ""), "298.15");
         EXPECT_EQ(Ini().ReadInteger("Settings", "Naming Scheme", 0), 2);
@@ -231,8 +231,8 @@ TEST_F(MainWindowSettingsTest, AnEmptyWallpaperPathMeansTheDefaultWallpaper)
 {
     WriteSettings("[Settings]\r\nBackground=\r\n");
     Start();
-    EXPECT_EQ(Main().WallpaperPath(), programFolder.Path() / "atomback.bmp");
-    EXPECT_FALSE(Main().Wallpaper().isNull());
+    EXPECT_EQ(Session().WallpaperPath(), programFolder.Path() / "atomback.bmp");
+    EXPECT_FALSE(Session().Wallpaper().isNull());
 }
 
 TEST_F(MainWindowSettingsTest, WindowsStayOnTheScreenWhateverTheFileSays)
@@ -246,7 +246,7 @@ TEST_F(MainWindowSettingsTest, WindowsStayOnTheScreenWhateverTheFileSays)
     WriteSettings("[Main Window]\r\nLeft=-5000\r\nTop=100000\r\nWidth=600\r\nHeight=400\r\n");
     Start();
     EXPECT_EQ(Main().frameGeometry(), QRect(screen.left(), screen.bottom() + 1 - 400, 600, 400));
-    Trigger(Main().Action(Command::SaveConfigNow));
+    Trigger(Commands().Action(Command::SaveConfigNow));
     EXPECT_EQ(Ini().ReadInteger("Main Window", "Width", 0), 600);
 }
 
@@ -296,9 +296,9 @@ TEST_F(MainWindowSettingsTest, AReadOnlySettingsFileIsReportedAndKept)
     const std::string before = settingsFolder.Read("atomara.ini");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     Start();
-    Main().ElementClick(Tile(26), Qt::LeftButton);
+    Select(26);
     dialogs.ExpectMessages(2);
-    Trigger(Main().Action(Command::SaveConfigNow));
+    Trigger(Commands().Action(Command::SaveConfigNow));
     Main().close();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text, QString::fromStdString("Unable to write to " + file.string()));

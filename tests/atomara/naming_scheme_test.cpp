@@ -1,4 +1,4 @@
-#include "atomara/data/naming_scheme.h"
+#include "atomara/core/naming_scheme.h"
 
 #include <gtest/gtest.h>
 
@@ -34,4 +34,20 @@ TEST(NamingScheme, SettingOutsideOneToThreeFallsBackToProvisional)
     EXPECT_EQ(NamingSchemeFromSetting(3), NamingScheme::AcsRecommended);
     for (const int value : {0, 4, -1, 42})
         EXPECT_EQ(NamingSchemeFromSetting(value), NamingScheme::IupacProvisional) << value;
+}
+
+TEST(NamingScheme, OtherElementsKeepTheNamesOfTheDataFile)
+{
+    const ElementData data = ElementData::Load(SHIPPED_DATA_FILE, '.');
+    struct Case { NamingScheme scheme; int n; const char* name; const char* symbol; };
+    const Case cases[] = {
+        {NamingScheme::AcsRecommended, 26, "Iron", "Fe"},
+        {NamingScheme::IupacRecommended, 103, "Lawrencium", "Lr"},
+        {NamingScheme::AcsRecommended, 104, "Rutherfordium", "Rf"},
+    };
+    for (const auto& c : cases) {
+        const ElementNames names = NamesUnderScheme(data, c.scheme, c.n);
+        EXPECT_EQ(names.name, c.name) << c.n;
+        EXPECT_EQ(names.symbol, c.symbol) << c.n;
+    }
 }

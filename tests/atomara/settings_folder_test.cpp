@@ -1,4 +1,4 @@
-#include "atomara/data/settings_folder.h"
+#include "atomara/core/settings_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "atomara/data/settings_record.h"
-#include "atomara/data/window_placement.h"
+#include "atomara/core/settings_record.h"
+#include "atomara/core/window_placement.h"
 #include "platform/core/errors.h"
 #include "platform/core/ini_file.h"
 #include "tests/support/temp_folder.h"

@@ -1,6 +1,6 @@
 // Checks the element data file that ships with the program.
-#include "atomara/data/element_data.h"
-#include "atomara/data/tile_data.h"
+#include "atomara/core/element_data.h"
+#include "atomara/core/tile_data.h"
 #include "platform/core/number_conversion.h"
 #include "platform/core/text_file.h"
 

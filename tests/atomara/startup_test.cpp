@@ -1,5 +1,6 @@
 #include "atomara/controls/element_tile.h"
 #include "atomara/main/frm_about.h"
+#include "atomara/main/frm_atomara.h"
 #include "atomara/main/frm_splash.h"
 #include "atomara/main/startup.h"
 #include "atomara/tools/frm_options.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         for (const char* file : {"atomara.bkp", "atomback.bmp"})
-            std::filesystem::copy_file(std::filesystem::path(ATOMARA_RESOURCES) / file, programFolder.Path() / file);
+            std::filesystem::copy_file(std::filesystem::path(ATOMARA_DATA) / file, programFolder.Path() / file);
         platform::SetSystemPalette(platform::ClassicSystemPalette());
     }
     void TearDown() override { platform::SetSystemPalette(platform::ClassicSystemPalette()); }
@@ -66,7 +67,7 @@ TEST_F(StartupTest, FirstStartShowsTheNoticeAndCreatesEveryWindow)
     EXPECT_EQ(platform::ApplicationTitle(), "Atomara");
     EXPECT_EQ(windows->frmAtomara->windowTitle(), "Atomara v1.7");
     EXPECT_TRUE(windows->frmAtomara->isVisible());
-    EXPECT_EQ(windows->frmAtomara->SettingsFolder(), settingsFolder.Path().string() + "/");
+    EXPECT_EQ(windows->session->SettingsFolder(), settingsFolder.Path().string() + "/");
     EXPECT_TRUE(windows->frmElementInfo && windows->frmGraph && windows->frmSetTemperature
                 && windows->frmAbout && windows->frmOptions);
     EXPECT_FALSE(windows->frmFindElement); // made when first opened
@@ -128,8 +129,8 @@ TEST_F(StartupTest, AWallpaperChosenAtTheFirstStartIsKept)
     });
     const auto windows = Start();
     ASSERT_TRUE(windows);
-    EXPECT_EQ(windows->frmAtomara->WallpaperPath(), chosen);
-    EXPECT_EQ(windows->frmAtomara->Wallpaper().size(), QSize(8, 8));
+    EXPECT_EQ(windows->session->WallpaperPath(), chosen);
+    EXPECT_EQ(windows->session->Wallpaper().size(), QSize(8, 8));
     windows->frmAtomara->close();
     EXPECT_EQ(Settings().ReadString("Settings", "Background", ""), chosen.string());
 }
@@ -145,7 +146,7 @@ TEST_F(StartupTest, SecondStartAsksNothing)
     ASSERT_TRUE(windows);
     EXPECT_TRUE(second.messages.empty());
     EXPECT_TRUE(second.modalTitles.isEmpty());
-    EXPECT_EQ(platform::ColorToRGB(windows->frmAtomara->TableColor()), platform::MakeRgb(0xEF, 0xEF, 0xEF));
+    EXPECT_EQ(platform::ColorToRGB(windows->session->TableColor()), platform::MakeRgb(0xEF, 0xEF, 0xEF));
 }
 
 TEST_F(StartupTest, MissingDataFileIsReportedAndNothingIsShown)

@@ -1,4 +1,4 @@
-#include "atomara/data/status_text.h"
+#include "atomara/core/status_text.h"
 
 #include <gtest/gtest.h>
 

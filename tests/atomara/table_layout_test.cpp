@@ -1,4 +1,4 @@
-#include "atomara/data/table_layout.h"
+#include "atomara/core/table_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "atomara/data/tile_paint.h"
+#include "atomara/core/tile_paint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "atomara/data/trends.h"
+#include "atomara/core/trends.h"
 #include "platform/core/errors.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@ HelpIndex IndexOf(const std::string& help)
 {
     std::vector<std::filesystem::path> folders;
     if (help == "atomara") {
-        folders = {kSource / "atomara/resources/help/atomara"};
+        folders = {kSource / "atomara/help/atomara"};
     } else {
         for (const char* name : {help.c_str(), "constant", "geometry"})
             folders.push_back(kSource / "convert/help" / name);
