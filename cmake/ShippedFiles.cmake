@@ -1,15 +1,20 @@
 # What the programs ship beside their code: data, help, desktop integration.
 include(GNUInstallDirs)
 
-# install_program(TARGET NAME): installs TARGET's executable as bin/NAME. An install
-# that strips (cmake --install --strip, the package) strips it as Debian does: the
-# debug information and the sections a program does not need at run time.
+# install_program(TARGET NAME [FOLDER]): installs TARGET's executable as FOLDER/NAME,
+# by default bin/NAME. An install that strips (cmake --install --strip, the package)
+# strips it as Debian does: the debug information and the sections a program does not
+# need at run time.
 function(install_program target name)
-  install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${name})
+  set(folder ${CMAKE_INSTALL_BINDIR})
+  if(ARGC GREATER 2)
+    set(folder ${ARGV2})
+  endif()
+  install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION ${folder} RENAME ${name})
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note --strip-unneeded
-                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\"
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${folder}/${name}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endfunction()

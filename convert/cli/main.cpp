@@ -3,6 +3,7 @@
 // tool; everything else goes to the window program unchanged.
 #include "convert/cli/arguments.h"
 #include "convert/cli/commands.h"
+#include "convert/core/command_line.h"
 #include "platform/core/data_folders.h"
 
 #include <cerrno>
@@ -45,8 +46,13 @@ int main(int argc, char* argv[])
 {
     using convert_cli::Arguments;
     const Arguments arguments = convert_cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (arguments.mode == Arguments::Mode::Window)
+    if (arguments.mode == Arguments::Mode::Window) {
+        // --help, --version and a wrong option are answered here, without loading Qt.
+        const auto commandLine = convert::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (commandLine.exit)
+            return platform::Finish(*commandLine.exit);
         return StartWindowProgram(argv);
+    }
     if (!arguments.error.empty()) {
         std::fprintf(stderr, "mensuro: %s\n", arguments.error.c_str());
         return 1;

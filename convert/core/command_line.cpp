@@ -18,6 +18,17 @@ platform::FolderCommandLine ReadCommandLine(const std::vector<std::string>& argu
         "  -h, --help     show this help and end\n"
         "      --version  show the version and end\n"
         "\n"
+        "From the command line, without a window:\n"
+        "  mensuro --convert [--difference] [--data DIR] \"VALUE FROM\" TO\n"
+        "      converts, e.g. mensuro --convert \"36 km/h\" m/s; without the units it\n"
+        "      converts the lines VALUE FROM TO of standard input. A unit is one to four\n"
+        "      symbols of the unit files (km/h, kg*m/s/s); Mass:t names the file. Two\n"
+        "      temperature scales alone convert readings; --difference converts a\n"
+        "      difference. DIR is the folder of unit files (the working folder).\n"
+        "  mensuro --check [DIR | FILE]\n"
+        "      checks that the factors of every unit file agree with each other.\n"
+        "  Both print errors on standard error and exit with 1.\n"
+        "\n"
         "Qt's own options, such as -platform, -style and -display, are understood too.\n"
         "The language is chosen in the program: Options > Language (Optionen > Sprache).\n",
         "working folder"};

@@ -75,12 +75,26 @@ echo "ok  the check finds the mistyped factor"
 
 # The window's working folder before the window ever started there: the shipped files.
 export XDG_DATA_HOME=$e2e_dir/home
+mkdir "$XDG_DATA_HOME"
 run 0 --convert "1 psi" kPa
 expect_out "1 psi = 6.89475729316836 kPa"
 [ ! -e "$XDG_DATA_HOME/mensuro" ] || fail "the command line created the working folder"
 run 0 --check
 expect_out "13 unit files checked: all factors agree"
 echo "ok  the window's working folder by default"
+
+# --help, --version and a wrong option are answered here too, before any window library.
+cd "$e2e_dir/home"
+run 0 --help
+grep -q '^Usage: mensuro ' "$out" && grep -q -- '--convert \[--difference\]' "$out" && grep -q -- '--check' "$out" ||
+  fail "--help does not describe the command line: $(cat "$out")"
+run 0 --version
+[[ $(head -n 1 "$out") == "mensuro "[0-9]* ]] || fail "--version printed $(cat "$out")"
+run 2 --verbose
+grep -q "unknown option '--verbose'" "$err" || fail "--verbose: $(cat "$err")"
+[ -z "$(ls -A "$e2e_dir/home")" ] || fail "the answers created $(ls -A "$e2e_dir/home")"
+cd - >/dev/null
+echo "ok  --help, --version and a wrong option, without a window"
 
 # Anything else starts the window program, here on a folder of its own.
 start_display

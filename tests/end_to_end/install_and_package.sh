@@ -8,7 +8,7 @@ source_dir=$2
 
 check_tree() { # ROOT: the desktop files and everything the programs ship
   local root=$1 f
-  for f in bin/atomara bin/mensuro share/atomara/atomara.bkp share/atomara/atomback.bmp \
+  for f in bin/atomara bin/mensuro libexec/mensuro-window share/atomara/atomara.bkp share/atomara/atomback.bmp \
            share/atomara/help/atomara/index.html share/mensuro/data/Length.VAL share/mensuro/help/conveng/5.html \
            share/icons/hicolor/48x48/apps/org.sciencedesk.atomara.png \
            share/icons/hicolor/scalable/apps/org.sciencedesk.mensuro.svg \
@@ -110,8 +110,8 @@ doc=$e2e_dir/root/usr/share/doc/sciencedesk
 zcat "$doc/changelog.gz" >"$e2e_dir/changelog"
 [ "$(dpkg-parsechangelog -l "$e2e_dir/changelog" -S Version)" = "$version" ] ||
   fail "the changelog's version is not the package's $version"
-for program in atomara mensuro; do
-  file "$e2e_dir/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+for program in bin/atomara bin/mensuro libexec/mensuro-window; do
+  file "$e2e_dir/root/usr/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 # What Debian's checker says of the package: no error, no warning; the tags that do
 # not apply are overridden in the package with their reasons.
