@@ -27,6 +27,7 @@ constexpr std::array<Texts, static_cast<std::size_t>(Caption::Count)> kCaptions 
     {"&Datei", "&File", "&Fichiers"},
     {"Da&tenbank", "&Database", "&Base des données"},
     {"&Andere/Benutzerdefiniert", "&Other/Custom", "&Autres/Définition par l'utilisateur"},
+    {"Ergebnisliste &speichern...", "&Save result list...", "&Enregistrer la liste des résultats..."},
     {"&Beenden", "&Exit", "&Quitter"},
     {"&Optionen", "&Options", "&Options"},
     {"&Verwaltung von Benutzerdateinamen", "&Custom file name management", "&Gérance des noms des fichiers utilisateur"},
@@ -106,6 +107,18 @@ MessageText MissingOutputUnitMessage(Language language, int row)
                                     "Veuillez choisir l'unité de sortie de la ligne %r."};
     return Message(kErrorTitles, Replace(platform::Utf8ToAnsi(texts.at(Index(language))), "%r", std::to_string(row)),
                    language);
+}
+
+std::string SaveResultListTitle(Language language)
+{
+    static constexpr Texts texts = {"Ergebnisliste speichern", "Save result list", "Enregistrer la liste des résultats"};
+    return platform::Utf8ToAnsi(texts.at(Index(language)));
+}
+
+std::string CsvFileFilter(Language language)
+{
+    static constexpr Texts texts = {"CSV-Dateien (*.csv)", "CSV files (*.csv)", "Fichiers CSV (*.csv)"};
+    return texts.at(Index(language));
 }
 
 } // namespace convert

@@ -11,7 +11,7 @@ enum class Caption {
     TipTemperature, TipHelp, TipExit,
     Calculate, CopyResult, CopyMarked, ClearList, Explain, Reset, ClickForType, ClickForUnit,
     File, Database,
-    OtherCustom, FileExit,
+    OtherCustom, SaveResultList, FileExit,
     Options, CustomNamesEdit, TempConvert, Password, Language, LanguageEnglish, LanguageGerman, LanguageFrench,
     Constants, Geometry,
     Help, HelpIndex, HelpAbout,
@@ -28,5 +28,8 @@ std::string HelpFileName(Language language);
 MessageText NoCustomFilesMessage(Language language);
 MessageText UnknownUnitMessage(Language language, const std::string& unit, const std::string& category);
 MessageText MissingOutputUnitMessage(Language language, int row);
+// The save dialog's title and filter.
+std::string SaveResultListTitle(Language language);
+std::string CsvFileFilter(Language language);
 
 } // namespace convert

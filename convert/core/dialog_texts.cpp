@@ -1,6 +1,9 @@
 #include "convert/core/dialog_texts.h"
 
+#include "convert/core/plain_number.h"
 #include "platform/core/ansi_text.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -159,6 +162,29 @@ std::string EditorTitle(const std::string& name, Language language)
     case Language::English: break;
     }
     return name + " database";
+}
+
+std::string DisagreementNote(const UnitTable& table, const FactorDisagreement& disagreement, char decimalSeparator,
+                             Language language)
+{
+    static constexpr Texts expected = {"erwartet", "expected", "attendu"};
+    static constexpr Texts from = {"nach", "from", "d'après"};
+    const auto number = [decimalSeparator](double value) {
+        std::string text = FormatPlainNumber(value);
+        std::ranges::replace(text, '.', decimalSeparator);
+        return text;
+    };
+    const auto i = static_cast<std::size_t>(disagreement.from);
+    const auto j = static_cast<std::size_t>(disagreement.to);
+    const std::string& unit = table.UnitNames[i];
+    const std::string& other = table.UnitNames[j];
+    std::string text = "1 " + unit + " = " + number(disagreement.found) + " " + other + ", "
+                       + platform::Utf8ToAnsi(expected.at(Index(language))) + " " + number(disagreement.expected) + " "
+                       + other;
+    if (disagreement.onlyReciprocal)
+        text += " " + platform::Utf8ToAnsi(from.at(Index(language))) + " 1 " + other + " = "
+                + number(table.Factors[j][i]) + " " + unit;
+    return text;
 }
 
 } // namespace convert

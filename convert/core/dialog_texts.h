@@ -1,6 +1,7 @@
 #pragma once
 // Every text of the converter's dialogs, in German, English and French, looked up by
 // key: captions, and the messages with their titles. ANSI.
+#include "convert/core/factor_check.h"
 #include "convert/core/messages.h"
 
 #include <string>
@@ -38,5 +39,11 @@ MessageText Message(DialogMessage message, Language language);
 
 // "Datenbank: Länge", "Length database", "Base des données: Longueur".
 std::string EditorTitle(const std::string& name, Language language);
+
+// What a marked cell of the editor says: "1 km = 1001 m, expected 1000 m", with the
+// factor the reciprocal gives where only that one disagrees, the decimal separator
+// as the grid shows numbers.
+std::string DisagreementNote(const UnitTable& table, const FactorDisagreement& disagreement, char decimalSeparator,
+                             Language language);
 
 } // namespace convert

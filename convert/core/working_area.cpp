@@ -23,7 +23,7 @@ std::string MarkedCellsText(int r1, int c1, int r2, int c2, const std::function<
     std::string text;
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c)
-            text += cell(r, c) + " ";
+            text += (c > c1 ? "\t" : "") + cell(r, c);
         text += '\n'; // the line end every program here reads
     }
     return text;

@@ -11,8 +11,8 @@ namespace convert {
 // "/" box 3 and "/" box 4, each only when not empty.
 std::string UnitExpression(const std::array<std::string, 4>& boxes);
 
-// Rows r1 up to r2, columns c1 up to c2: each cell followed by one blank, each row by a
-// line end, so that pasted rows stay rows. A selection made upwards or leftwards walks nothing.
+// Rows r1 up to r2, columns c1 up to c2: cells separated by tabs, each row ended by a
+// line end, so that a spreadsheet takes them as its cells and rows. A selection made upwards or leftwards walks nothing.
 std::string MarkedCellsText(int r1, int c1, int r2, int c2, const std::function<std::string(int, int)>& cell);
 
 // The result list keeps its last 8 rows in view, or as many as fit when fewer do, so

@@ -2,6 +2,7 @@
 
 #include "convert/core/categories.h"
 #include "convert/core/dialog_texts.h"
+#include "convert/core/factor_check.h"
 #include "convert/core/file_messages.h"
 #include "convert/core/number_text.h"
 #include "convert/core/unit_matrix.h"
@@ -153,6 +154,18 @@ void UnitDatabaseEditor::RedrawGrid()
     for (int c = 0; c <= n; ++c)
         FitColumn(c);
     grid_->SetRedraw(true);
+    MarkDisagreements();
+}
+
+// Factors the others contradict, each with what it should be.
+void UnitDatabaseEditor::MarkDisagreements()
+{
+    grid_->ClearMarks();
+    const UnitTable& table = context_.Table();
+    for (const FactorDisagreement& disagreement : CheckFactors(table))
+        grid_->MarkCell(disagreement.from, disagreement.to,
+                        platform::FromAnsi(DisagreementNote(table, disagreement, platform::DecimalSeparator(),
+                                                            context_.language)));
 }
 
 // False when another program wrote the file since this editor read it: nothing was

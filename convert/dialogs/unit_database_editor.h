@@ -1,7 +1,8 @@
 #pragma once
 // The unit database editor: one unit data file as a grid of factors, where units are
 // added, renamed and deleted and factors typed. Every change completes the matrix and
-// is written to the file at once; there is no undo.
+// is written to the file at once; there is no undo. Factors that disagree with the
+// others are marked, with the factor they should be.
 #include "convert/core/unit_file_read.h"
 #include "convert/dialogs/unit_input_form.h"
 
@@ -55,6 +56,7 @@ private:
     void FinishFactor();
     void Delete(int k);
     void ShowCell(int row, int col);
+    void MarkDisagreements();
     void FitColumn(int col);
     void UpdateAddButton();
     void UpdateEditButtons();

@@ -8,7 +8,7 @@
 
 namespace convert {
 
-enum class Command { TemperatureConverter, HelpContents, Exit };
+enum class Command { TemperatureConverter, HelpContents, SaveResultList, Exit };
 
 // The tool bar from left to right: what each button does, its picture and its hint.
 struct ToolBarCommand {

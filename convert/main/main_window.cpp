@@ -7,6 +7,7 @@
 #include "convert/core/file_messages.h"
 #include "convert/core/settings_check.h"
 #include "convert/dialogs/dialog_hooks.h"
+#include "convert/main/search_by_typing.h"
 #include "platform/core/file_errors.h"
 #include "platform/core/text_trim.h"
 #include "platform/gui/dialogs.h"
@@ -166,17 +167,18 @@ void MainWindow::CreateWorkingArea()
         auto* unit = new QComboBox(big);
         unit->setLineEdit(unitEdit(unit));
         unit->setInsertPolicy(QComboBox::NoInsert);
-        unit->setCompleter(nullptr); // completing "m" to "mm²" would change what was typed
+        AddSearchByTyping(unit); // a list of what the text finds, never completing "m" to "mm²"
         unit->setGeometry(TwipsRect(inputAt[i].x(), inputAt[i].y(), 1215, 315));
         auto* out = new QComboBox(big);
         out->setLineEdit(unitEdit(out));
         out->setInsertPolicy(QComboBox::NoInsert);
-        out->setCompleter(nullptr);
+        AddSearchByTyping(out);
         out->setGeometry(TwipsRect(outputAt[i].x(), outputAt[i].y(), 1215, 315));
         out->setEnabled(false);
         TypeIn_[i] = type;
         UnitIn_[i] = unit;
         UnitOut_[i] = out;
+        AddCategorySearchByTyping(type);
         connect(type, &QComboBox::activated, this, platform::Guarded([this, j](int) { TypeInClick(j); }));
         connect(unit, &QComboBox::editTextChanged, this, platform::Guarded([this, j](const QString&) { UnitInChange(j); }));
         connect(unit, &QComboBox::activated, this, platform::Guarded([this, j](int) { UnitInClick(j); }));
@@ -274,6 +276,7 @@ void MainWindow::Run(Command command)
         SaveInputs();
         context_.ShowHelp(0);
         break;
+    case Command::SaveResultList: SaveResultListClick(); break;
     case Command::Exit: close(); break;
     }
 }
@@ -301,6 +304,9 @@ void MainWindow::CreateMenus()
         platform::OnTriggered(action, this, [this, action] { OpenDatabase(platform::ToAnsi(action->data().toString())); });
         customFileActions_[i] = action;
     }
+    SaveResultList_ = File_->addAction(QString());
+    SaveResultList_->setEnabled(false);
+    platform::OnTriggered(SaveResultList_, this, [this] { Run(Command::SaveResultList); });
     FileExit_ = File_->addAction(QString());
     platform::OnTriggered(FileExit_, this, [this] { Run(Command::Exit); });
 
@@ -408,6 +414,7 @@ void MainWindow::ApplyLanguage()
     for (std::size_t i = 0; i < categoryActions_.size(); ++i)
         categoryActions_[i]->setText(platform::FromAnsi(CategoryCaption(kStandardCategories[i], l)));
     OtherCustom_->setTitle(text(Caption::OtherCustom));
+    SaveResultList_->setText(text(Caption::SaveResultList));
     FileExit_->setText(text(Caption::FileExit));
     Optionen_->setTitle(text(Caption::Options));
     CustomNamesEdit_->setText(text(Caption::CustomNamesEdit));
@@ -542,11 +549,13 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 }
 
 // Entering a unit box by a click, Tab or its list; the window coming back to the front
-// is no entering (re-activation leaves Explain disabled).
+// is no entering (re-activation leaves Explain disabled), nor is a list or menu closing,
+// such as the list of units found while typing, whose text would else be marked whole.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+    const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
+    if (event->type() == QEvent::FocusIn && reason() != Qt::ActiveWindowFocusReason
+        && reason() != Qt::PopupFocusReason) {
         for (int j = 1; j <= 4; ++j) {
             if (watched == UnitIn(j))
                 platform::RunGuarded([this, j] { UnitInGotFocus(j); });

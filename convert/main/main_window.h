@@ -47,6 +47,7 @@ public:
     void CalculateClick();
     void CopyClick();
     void CopyMarkedClick();
+    void SaveResultListClick();
     void ClearListClick();
     void ClearInputs();
     void ExplainClick();
@@ -79,6 +80,7 @@ public:
     QAction* LanguageAction(Language language) const;
     QAction* CategoryAction(int index) const { return categoryActions_.at(static_cast<std::size_t>(index)); }
     QAction* ExitAction() const { return FileExit_; }
+    QAction* SaveResultListAction() const { return SaveResultList_; }
     QAction* TemperatureAction() const { return TempConvert_; }
     QAction* CustomNamesAction() const { return CustomNamesEdit_; }
     QAction* PasswordAction() const { return Passwort_; }
@@ -147,6 +149,7 @@ private:
     QMenu* Help_ = nullptr;
     std::array<QAction*, 13> categoryActions_{};
     std::array<QAction*, 10> customFileActions_{};
+    QAction* SaveResultList_ = nullptr;
     QAction* FileExit_ = nullptr;
     QAction* TempConvert_ = nullptr;
     QAction* CustomNamesEdit_ = nullptr;

@@ -5,15 +5,19 @@
 #include "convert/core/conversion.h"
 #include "convert/core/file_messages.h"
 #include "convert/core/number_text.h"
+#include "convert/core/result_csv.h"
 #include "convert/core/working_area.h"
 #include "convert/main/main_window.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/decimal_separator.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/flex_grid.h"
 #include "platform/gui/text.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,8 +38,9 @@ void MainWindow::TypeInClick(int j)
         ShowMessage(UnitFileMessage(context_.language, context_.category + kUnitFileExtension, read));
     for (int i = 1; i <= table.UnitCount; ++i) {
         const QString name = platform::FromAnsi(table.UnitNames[static_cast<std::size_t>(i)]);
-        UnitIn(j)->addItem(name);
-        UnitOut(j)->addItem(name);
+        const QString longName = platform::FromAnsi(table.LongNames[static_cast<std::size_t>(i)]);
+        UnitIn(j)->addItem(name, longName); // what typing finds besides the name
+        UnitOut(j)->addItem(name, longName);
     }
     if (UnitIn(j)->count() > 0) {
         UnitIn(j)->setCurrentIndex(0);
@@ -163,6 +168,7 @@ void MainWindow::AppendResultRow()
     for (int c = 0; c < cells.size(); ++c)
         ResultList()->SetTextMatrix(row, c, cells[c]);
     ResultList()->show();
+    SaveResultList_->setEnabled(true);
     CopyMarkedButton_->show();
     ClearListButton_->show();
     ScrollToNewestResult();
@@ -187,12 +193,35 @@ void MainWindow::CopyMarkedClick()
     platform::SetClipboardText(platform::FromAnsi(text));
 }
 
+// The rows as the list shows them, its "=" column left out.
+void MainWindow::SaveResultListClick()
+{
+    if (listEmpty_)
+        return;
+    const Language language = context_.language;
+    const auto file = platform::CurrentDialogs().SaveFileName(
+        this, platform::FromAnsi(SaveResultListTitle(language)), QDir::home().filePath(QStringLiteral("results.csv")),
+        QString::fromUtf8(CsvFileFilter(language)), QStringLiteral("csv"));
+    if (!file)
+        return;
+    platform::FlexGrid* list = ResultList();
+    std::vector<ResultListRow> rows;
+    for (int r = 0; r < list->Rows(); ++r) {
+        const auto cell = [list, r](int c) { return platform::ToAnsi(list->TextMatrix(r, c)); };
+        rows.push_back({cell(0), cell(1), cell(3), cell(4)});
+    }
+    const std::filesystem::path path(file->toStdU16String());
+    if (const auto error = platform::ReplaceFileAtomically(path, ResultListCsv(rows, platform::DecimalSeparator())))
+        context_.ShowWriteError(this, error);
+}
+
 void MainWindow::ClearListClick()
 {
     ResultList()->SetRows(1);
     ResultList()->hide();
     CopyMarkedButton_->hide();
     ClearListButton_->hide();
+    SaveResultList_->setEnabled(false);
     listEmpty_ = true;
 }
 

@@ -34,6 +34,10 @@ public:
     // writes it: "Unit data files (*.VAL)".
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& folder,
                                                 const QString& filter) = 0;
+    // A file name to save to, chosen by the user, starting from `suggested`; a name
+    // typed without an extension gets `defaultSuffix`. nullopt when cancelled.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                                const QString& filter, const QString& defaultSuffix) = 0;
     // A colour chosen by the user, starting from `initial`; nullopt when cancelled.
     virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
     // One line of text; nullopt when cancelled.

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <array>
+#include <map>
 #include <cmath>
 
 namespace platform {
@@ -77,7 +78,34 @@ public:
             return Cell(index.row() + fixedRows_, col).text;
         if (role == Qt::TextAlignmentRole)
             return alignments_[static_cast<std::size_t>(col)].toInt();
+        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::ToolTipRole) {
+            const auto mark = marks_.find({index.row() + fixedRows_, col});
+            if (mark == marks_.end())
+                return {};
+            if (role == Qt::ToolTipRole)
+                return mark->second;
+            return role == Qt::BackgroundRole ? FlexGrid::MarkBackground() : FlexGrid::MarkText();
+        }
         return {};
+    }
+
+    const QString* Mark(int row, int col) const
+    {
+        const auto mark = marks_.find({row, col});
+        return mark == marks_.end() ? nullptr : &mark->second;
+    }
+    void SetMark(int row, int col, const QString& note)
+    {
+        marks_[{row, col}] = note;
+        Announce(row, col, {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
+    }
+    void ClearMarks()
+    {
+        const auto marks = std::move(marks_);
+        marks_.clear();
+        for (const auto& [cell, note] : marks)
+            if (cell.first < rows_ && cell.second < cols_)
+                Announce(cell.first, cell.second, {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -213,7 +241,7 @@ public:
 private:
     static constexpr std::size_t kMostCellsAnnounced = 1000;
 
-    void Announce(int row, int col)
+    void Announce(int row, int col, const QList<int>& roles = {Qt::DisplayRole})
     {
         if (row < fixedRows_ && col < fixedCols_)
             return; // the corner belongs to the view
@@ -223,7 +251,7 @@ private:
             emit headerDataChanged(Qt::Vertical, row - fixedRows_, row - fixedRows_);
         else
             emit dataChanged(index(row - fixedRows_, col - fixedCols_), index(row - fixedRows_, col - fixedCols_),
-                             {Qt::DisplayRole});
+                             roles);
     }
 
     struct Entry {
@@ -253,6 +281,7 @@ private:
     int fixedCols_ = 0;
     std::vector<Entry> cells_;
     std::vector<Qt::Alignment> alignments_;
+    std::map<std::pair<int, int>, QString> marks_; // notes of marked cells by row and column
     bool redraw_ = true;
     std::vector<std::pair<int, int>> changed_; // while redrawing is off
     bool allChanged_ = false;
@@ -316,6 +345,18 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
 {
     if (model_->SetText(row, col, text) && corner_ && row < model_->FixedRows() && col < model_->FixedCols())
         corner_->update();
+}
+
+void FlexGrid::MarkCell(int row, int col, const QString& note) { model_->SetMark(row, col, note); }
+
+void FlexGrid::ClearMarks() { model_->ClearMarks(); }
+
+bool FlexGrid::IsMarked(int row, int col) const { return model_->Mark(row, col) != nullptr; }
+
+QString FlexGrid::MarkNote(int row, int col) const
+{
+    const QString* note = model_->Mark(row, col);
+    return note ? *note : QString();
 }
 
 QModelIndex FlexGrid::IndexOf(int row, int col) const

@@ -6,6 +6,7 @@
 //
 // Rows and columns are counted as the grid shows them, labels included: with labels,
 // row 0 is the label row, column 0 the label column and (0, 0) the corner.
+#include <QColor>
 #include <QTableView>
 #include <memory>
 
@@ -54,6 +55,16 @@ public:
     // Repainting off while many cells change, on again at the end.
     void SetRedraw(bool on);
     void SetColAlignment(int col, Qt::Alignment alignment);
+
+    // A cell set apart from the rest: drawn in the mark colours, `note` as its tool tip.
+    // Marks stay where they are until cleared, whatever the cells' texts.
+    void MarkCell(int row, int col, const QString& note);
+    void ClearMarks();
+    bool IsMarked(int row, int col) const;
+    QString MarkNote(int row, int col) const;
+    // Dark text on a light amber, readable whatever the palette.
+    static QColor MarkBackground() { return QColor(255, 214, 120); }
+    static QColor MarkText() { return QColor(Qt::black); }
 
     // Where cell (row, col) is drawn, in the grid's own coordinates.
     QRect CellRect(int row, int col) const;

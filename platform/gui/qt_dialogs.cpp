@@ -68,6 +68,17 @@ std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const QString& t
     return file;
 }
 
+std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                               const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QColor> QtDialogs::ChooseColor(QWidget* parent, const QColor& initial)
 {
     const QColor color = QColorDialog::getColor(initial, parent);

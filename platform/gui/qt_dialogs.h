@@ -12,6 +12,8 @@ public:
     void PopupMenu(QMenu& menu, const QPoint& at) override;
     std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& folder,
                                         const QString& filter) override;
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                        const QString& filter, const QString& defaultSuffix) override;
     std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
     std::optional<QString> InputBox(QWidget* parent, const QString& title, const QString& prompt,
                                     const QString& initial) override;

@@ -86,6 +86,16 @@ std::optional<QString> ScriptedDialogs::OpenFileName(QWidget*, const QString& ti
     return answer.value_or(std::nullopt);
 }
 
+std::optional<QString> ScriptedDialogs::SaveFileName(QWidget*, const QString& title, const QString&, const QString&,
+                                                     const QString&)
+{
+    fileRequests << title;
+    auto answer = Take(saveFileAnswers_);
+    if (!answer)
+        Unexpected(QStringLiteral("file-save dialog \"%1\"").arg(title));
+    return answer.value_or(std::nullopt);
+}
+
 std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget*, const QColor&)
 {
     auto answer = Take(colorAnswers_);
@@ -117,6 +127,7 @@ void ScriptedDialogs::ExpectMessages(int count)
 
 void ScriptedDialogs::OnModal(std::function<int(QDialog&)> handler) { modalHandlers_.push_back(std::move(handler)); }
 void ScriptedDialogs::AnswerOpenFile(std::optional<QString> file) { openFileAnswers_.push_back(std::move(file)); }
+void ScriptedDialogs::AnswerSaveFile(std::optional<QString> file) { saveFileAnswers_.push_back(std::move(file)); }
 void ScriptedDialogs::AnswerColor(std::optional<QColor> color) { colorAnswers_.push_back(std::move(color)); }
 void ScriptedDialogs::AnswerInput(std::optional<QString> text) { inputAnswers_.push_back(std::move(text)); }
 

@@ -33,6 +33,8 @@ public:
     void PopupMenu(QMenu& menu, const QPoint& at) override;
     std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& folder,
                                         const QString& filter) override;
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                        const QString& filter, const QString& defaultSuffix) override;
     std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
     std::optional<QString> InputBox(QWidget* parent, const QString& title, const QString& prompt,
                                     const QString& initial) override;
@@ -47,6 +49,7 @@ public:
     // Announces the next file-open, colour and input requests and their answers
     // (nullopt: the user cancelled).
     void AnswerOpenFile(std::optional<QString> file);
+    void AnswerSaveFile(std::optional<QString> file);
     void AnswerColor(std::optional<QColor> color);
     void AnswerInput(std::optional<QString> text);
 
@@ -57,7 +60,7 @@ public:
     QStringList modalTitles;
     std::vector<HelpRequest> helpRequests;
     std::vector<QStringList> popupMenus;
-    QStringList fileRequests; // titles of the file-open dialogs asked for
+    QStringList fileRequests; // titles of the file-open and file-save dialogs asked for
     QStringList inputPrompts;
 
 private:
@@ -66,6 +69,7 @@ private:
     std::deque<std::optional<MessageResult>> answers_;
     std::deque<std::function<int(QDialog&)>> modalHandlers_;
     std::deque<std::optional<QString>> openFileAnswers_;
+    std::deque<std::optional<QString>> saveFileAnswers_;
     std::deque<std::optional<QColor>> colorAnswers_;
     std::deque<std::optional<QString>> inputAnswers_;
 };

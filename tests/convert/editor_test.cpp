@@ -470,3 +470,56 @@ TEST_F(EditorTest, CalculatorKeysHelpAndDivision)
     EXPECT_EQ(calculator.result(), QDialog::Rejected);
     EXPECT_TRUE(calculator.TakenOver().isEmpty());
 }
+
+// A factor the others contradict is marked with what it should be, until it is mended.
+TEST_F(EditorTest, AFactorThatDisagreesIsMarkedUntilMended)
+{
+    UnitTable table;
+    table.UnitCount = 3;
+    const char* names[] = {"", "cm", "m", "mm"};
+    const double factors[4][4] = {{}, {0, 1, 0.01, 10}, {0, 100, 1, 1001}, {0, 0.1, 0.001, 1}};
+    ColumnWidthList widths{};
+    for (int i = 1; i <= 3; ++i) {
+        table.UnitNames[i] = table.ColumnNames[i] = names[i];
+        for (int j = 1; j <= 3; ++j)
+            table.Factors[i][j] = factors[i][j];
+        widths[i] = 600;
+    }
+    work.Write("Myunits.VAL", UnitFileText(table, widths));
+    UnitDatabaseEditor& form = Open();
+    const auto marked = [&form] {
+        std::vector<std::pair<int, int>> cells;
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c)
+                if (form.Grid()->IsMarked(r, c))
+                    cells.emplace_back(r, c);
+        return cells;
+    };
+    EXPECT_EQ(marked(), (std::vector<std::pair<int, int>>{{2, 3}}));
+    EXPECT_EQ(form.Grid()->MarkNote(2, 3), "1 m = 1001 mm, expected 1000 mm");
+    const QModelIndex cell = form.Grid()->model()->index(1, 2);
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), "1 m = 1001 mm, expected 1000 mm");
+    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), platform::FlexGrid::MarkBackground());
+
+    Answer("1000");
+    Click(2, 3);
+    EXPECT_EQ(Cell(2, 3), "1000");
+    EXPECT_TRUE(marked().empty());
+    EXPECT_FALSE(cell.data(Qt::ToolTipRole).isValid());
+}
+
+// The standard files agree with themselves: no cell of theirs is marked.
+TEST_F(EditorTest, TheStandardFilesShowNoMark)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(CONVERT_DATA_DIR)) {
+        if (entry.path().extension() != ".VAL")
+            continue;
+        std::filesystem::copy_file(entry.path(), work.Path() / entry.path().filename());
+        context.category = entry.path().stem().string();
+        UnitDatabaseEditor& form = Open();
+        ASSERT_GT(form.Grid()->Rows(), 2) << context.category;
+        for (int r = 1; r < form.Grid()->Rows(); ++r)
+            for (int c = 1; c < form.Grid()->Cols(); ++c)
+                EXPECT_FALSE(form.Grid()->IsMarked(r, c)) << context.category << " " << r << "," << c;
+    }
+}

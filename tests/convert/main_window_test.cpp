@@ -11,9 +11,11 @@
 #include "tests/support/qt_gtest.h"
 #include "tests/support/temp_folder.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,7 +142,7 @@ TEST_F(MainWindowTest, CopyMarkedCellsTopDownAndBottomUp)
     window->CalculateButton()->click();
     window->ResultList()->SetSelection(0, 0, 1, 4);
     window->CopyMarkedButton()->click();
-    EXPECT_EQ(platform::ClipboardText(), "1 km = 1000 m \n2 km = 2000 m \n");
+    EXPECT_EQ(platform::ClipboardText(), "1\tkm\t=\t1000\tm\n2\tkm\t=\t2000\tm\n");
     window->ResultList()->SetSelection(1, 0, 0, 4);
     window->CopyMarkedButton()->click();
     EXPECT_EQ(platform::ClipboardText(), "");
@@ -453,4 +455,112 @@ TEST_F(MainWindowTest, ExitEndsTheProgram)
     Trigger(window->ExitAction());
     EXPECT_TRUE(closed);
     EXPECT_FALSE(window->isVisible());
+}
+
+namespace {
+
+// Keys as the user types them: to the window, which hands them to an open list first.
+void TypeKeys(QWidget* window, const QString& keys)
+{
+    for (const QChar key : keys)
+        QTest::keyClick(window->windowHandle(), key.toLatin1());
+}
+
+QStringList ShownItems(const QAbstractItemView* list)
+{
+    QStringList items;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        items << list->model()->index(r, 0).data().toString();
+    return items;
+}
+
+} // namespace
+
+// The category and the units found by typing; Enter takes the first unit found as a
+// pick from the list would, so that Explain and the output box follow.
+TEST_F(MainWindowTest, UnitsAreFoundByTypingAndEnterTakesTheFirst)
+{
+    Start();
+    English();
+    QApplication::setActiveWindow(window.get());
+    window->TypeIn(1)->setFocus(Qt::TabFocusReason);
+    TypeKeys(window.get(), "pres");
+    EXPECT_EQ(window->TypeIn(1)->currentText(), "Pressure");
+    QComboBox* input = window->UnitIn(1);
+    ASSERT_GT(input->count(), 20);
+
+    input->setFocus(Qt::TabFocusReason);
+    input->lineEdit()->selectAll(); // typed over, as after a click into the box
+    const QAbstractItemView* list = input->completer()->popup();
+    struct Step { const char* typed; QStringList shown; };
+    const Step steps[] = {
+        {"p", {}},
+        {"po", {}},
+        {"pound", {QString::fromUtf8("psf  —  pound-force per square foot"),
+                   QString::fromUtf8("psi  —  pound-force per square inch")}},
+    };
+    QString typed;
+    for (const Step& step : steps) {
+        TypeKeys(window.get(), QString::fromLatin1(step.typed).mid(typed.size()));
+        typed = QString::fromLatin1(step.typed);
+        EXPECT_EQ(input->currentText(), typed);
+        EXPECT_TRUE(list->isVisible()) << step.typed;
+        if (!step.shown.isEmpty()) {
+            EXPECT_EQ(ShownItems(list), step.shown);
+        }
+    }
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(input->currentText(), "psf");
+    EXPECT_EQ(input->currentIndex(), input->findText("psf"));
+    EXPECT_TRUE(window->UnitOut(1)->isEnabled());
+    dialogs.ExpectMessages();
+    window->ExplainButton()->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "psf stands for pound-force per square foot");
+
+    // Case, a later word, and the symbol itself first.
+    QComboBox* output = window->UnitOut(1);
+    output->setFocus(Qt::TabFocusReason);
+    output->lineEdit()->selectAll();
+    TypeKeys(window.get(), "KILO");
+    EXPECT_EQ(ShownItems(output->completer()->popup()).value(0), QString::fromUtf8("kPa  —  kilopascal"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(output->currentText(), "kPa");
+    window->CalculateButton()->click();
+    EXPECT_EQ(GridRow(0), (QStringList{"1", "psf", "=", window->ValueOutLabel()->text(), "kPa"}));
+    const QString typedResult = window->ValueOutLabel()->text();
+    Choose(1, "Pressure", "psf", "kPa"); // the same picked from the lists
+    window->CalculateButton()->click();
+    EXPECT_FALSE(typedResult.isEmpty());
+    EXPECT_EQ(window->ValueOutLabel()->text(), typedResult);
+}
+
+// The list as CSV: its rows in order, the "=" column left out, written only when a
+// file was chosen; the command waits for a first result.
+TEST_F(MainWindowTest, TheResultListIsSavedAsCsv)
+{
+    Start();
+    English();
+    EXPECT_FALSE(window->SaveResultListAction()->isEnabled());
+    Choose(1, "Length", "km", "m");
+    window->ValueInBox()->setText("1.5");
+    window->CalculateButton()->click();
+    Choose(1, "Temperature", QString::fromUtf8("°C"), QString::fromUtf8("°F"));
+    window->ValueInBox()->setText("10");
+    window->CalculateButton()->click();
+    ASSERT_TRUE(window->SaveResultListAction()->isEnabled());
+
+    const std::filesystem::path file = work.Path() / "results.csv";
+    dialogs.AnswerSaveFile(std::nullopt);
+    Trigger(window->SaveResultListAction());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(dialogs.fileRequests, QStringList{"Save result list"});
+
+    dialogs.AnswerSaveFile(QString::fromStdString(file.string()));
+    Trigger(window->SaveResultListAction());
+    EXPECT_EQ(work.Read("results.csv"), "1.5,km,1500,m\r\n10,°C,18,°F\r\n");
+
+    window->ClearListButton()->click();
+    EXPECT_FALSE(window->SaveResultListAction()->isEnabled());
 }

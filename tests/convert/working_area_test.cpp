@@ -22,7 +22,7 @@ TEST(WorkingArea, UnitExpressions)
 TEST(WorkingArea, MarkedCellsWalkOnlyDownAndRight)
 {
     const auto cell = [](int r, int c) { return std::to_string(r) + std::to_string(c); };
-    EXPECT_EQ(MarkedCellsText(0, 0, 1, 2, cell), "00 01 02 \n10 11 12 \n");
+    EXPECT_EQ(MarkedCellsText(0, 0, 1, 2, cell), "00\t01\t02\n10\t11\t12\n");
     EXPECT_EQ(MarkedCellsText(1, 0, 0, 2, cell), "");
     EXPECT_EQ(MarkedCellsText(0, 2, 1, 0, cell), "\n\n");
     // Eight rows in view where they fit, else as many as fit.

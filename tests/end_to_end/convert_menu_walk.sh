@@ -92,6 +92,39 @@ for button in 0 1; do
   echo "ok  tool bar button $button -> $titles"
 done
 
+# A row set up by typing alone: the category by its first letters, the units by a word
+# of their long names from the list that opens, Enter taking the first; then the
+# result list saved as CSV through the file dialog.
+twips_px() { echo $(( $1 / 15 )); } # 96 dots per inch
+focus "$main"
+xdotool mousemove --window "$main" "$(twips_px 700)" $(( $(twips_px 2180) + menu_bar )) click 1
+xdotool key --delay 60 Tab
+xdotool type --delay 40 druck
+xdotool key --delay 60 Tab
+xdotool type --delay 80 pound
+sleep 0.3
+[ -n "$(popups convert)" ] || fail "typing in a unit box opened no list"
+xdotool key Return
+sleep 0.2
+xdotool key --delay 60 Tab
+xdotool type --delay 80 kilo
+sleep 0.3
+xdotool key Return
+sleep 0.2
+xdotool mousemove --window "$main" "$(twips_px 5827)" $(( $(twips_px 2947) + menu_bar )) click 1
+sleep 0.3
+expect_alive "units found by typing"
+echo "ok  units found by typing: Druck, pound, kilo"
+send_keys alt+d s
+show 'Ergebnisliste speichern'
+xdotool key ctrl+a
+type_in "$work/ergebnisse.csv"
+wait_gone 'Ergebnisliste speichern'
+[ -f "$work/ergebnisse.csv" ] || fail "Datei > Ergebnisliste speichern wrote no file"
+grep -Eq $'^1[;,]psf[;,][^;]+[;,]kPa\r$' "$work/ergebnisse.csv" \
+  || fail "the saved list holds '$(cat -A "$work/ergebnisse.csv")', not 1 psf = ... kPa"
+echo "ok  Datei > Ergebnisliste speichern -> $(tr -d '\r' <"$work/ergebnisse.csv")"
+
 # Languages: each switch is stored in the first byte of CONVERT.INI.
 item "Optionen > Sprache > Englisch" '' alt+o s e
 [ "$(od -An -tu1 -N1 CONVERT.INI | tr -d ' ')" = 1 ] || fail "English not stored"
