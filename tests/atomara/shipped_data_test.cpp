@@ -23,7 +23,7 @@ TEST(ShippedData, HasOneBlockPerElementWithCrLfLines)
 {
     const auto bytes = platform::ReadFileBytes(SHIPPED_DATA_FILE);
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(Shipped().Lines().size(), static_cast<std::size_t>(kElementCount * kFieldsPerElement));
+    EXPECT_EQ(Shipped().Lines().size(), static_cast<std::size_t>(kClassicElementCount * kFieldsPerElement));
     for (std::size_t i = 0; i < bytes->size(); ++i) {
         if ((*bytes)[i] == '\n') {
             ASSERT_TRUE(i > 0 && (*bytes)[i - 1] == '\r') << "bare LF at byte " << i;
@@ -37,7 +37,7 @@ TEST(ShippedData, HasOneBlockPerElementWithCrLfLines)
 
 TEST(ShippedData, NumericFieldsAreUnknownOrNumbers)
 {
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= kClassicElementCount; ++n) {
         for (int f = field::FirstNumeric; f <= field::LastNumeric; ++f) {
             const auto& text = Shipped().Field(n, f);
             if (text != kUnknownValue) {
@@ -56,7 +56,7 @@ TEST(ShippedData, NumericFieldsAreUnknownOrNumbers)
 
 TEST(ShippedData, SyntheticFlagAndPhaseTemperatures)
 {
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= kClassicElementCount; ++n) {
         const bool synthetic = n == 43 || n == 61 || n >= 93;
         EXPECT_EQ(Shipped().Field(n, field::Synthetic), synthetic ? "1" : "0") << n;
         // Arsenic sublimes at normal pressure below its melting point (under pressure).
