@@ -33,7 +33,30 @@ void AtomaraSession::Open()
     helpFile_ = QString::fromStdString((location_.programFolder / kHelpFileName).string());
     platform::KeepHelpViewerPlaceIn(std::filesystem::path(settingsFolder_) / kHelpPlaceFileName);
 
-    elementData_ = ElementData::Load(location_.programFolder / kElementDataFileName, platform::DecimalSeparator());
+    classicData_ = ElementData::Load(location_.programFolder / kElementDataFileName, platform::DecimalSeparator());
+    groupNumbers_ = settings_.general.groupNumbers.value_or(false);
+    if (settings_.general.completeTable.value_or(false))
+        platform::RunGuarded([this] { SetCompleteTable(true); });
+}
+
+void AtomaraSession::SetCompleteTable(bool on)
+{
+    if (on && completeData_.ElementCount() != kCompleteElementCount) {
+        const auto file = location_.programFolder / kAddedElementsFileName;
+        completeData_ = classicData_.WithAddedElements(ElementData::Load(file, platform::DecimalSeparator()), file.string());
+    }
+    completeTable_ = on;
+    settings_.general.completeTable = on;
+    emit tableChanged();
+    if (selected_ > ElementCount())
+        Select(1);
+}
+
+void AtomaraSession::SetGroupNumbers(bool on)
+{
+    groupNumbers_ = on;
+    settings_.general.groupNumbers = on;
+    emit groupLabelsChanged();
 }
 
 std::filesystem::path AtomaraSession::SettingsFile() const
@@ -60,9 +83,9 @@ void AtomaraSession::SetNaming(NamingScheme scheme)
     emit namesChanged();
 }
 
-std::string AtomaraSession::Name(int n) const { return NamesUnderScheme(elementData_, naming_, n).name; }
+std::string AtomaraSession::Name(int n) const { return NamesUnderScheme(Data(), naming_, n).name; }
 
-std::string AtomaraSession::Symbol(int n) const { return NamesUnderScheme(elementData_, naming_, n).symbol; }
+std::string AtomaraSession::Symbol(int n) const { return NamesUnderScheme(Data(), naming_, n).symbol; }
 
 void AtomaraSession::SetTableColor(platform::TColor color)
 {
