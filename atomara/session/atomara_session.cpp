@@ -35,16 +35,23 @@ void AtomaraSession::Open()
 
     classicData_ = ElementData::Load(location_.programFolder / kElementDataFileName, platform::DecimalSeparator());
     groupNumbers_ = settings_.general.groupNumbers.value_or(false);
+    // The windows are not made yet: nothing to tell them.
     if (settings_.general.completeTable.value_or(false))
-        platform::RunGuarded([this] { SetCompleteTable(true); });
+        completeTable_ = platform::RunGuarded([this] { ReadCompleteData(); });
+}
+
+void AtomaraSession::ReadCompleteData()
+{
+    if (completeData_.ElementCount() == kCompleteElementCount)
+        return;
+    const auto file = location_.programFolder / kAddedElementsFileName;
+    completeData_ = classicData_.WithAddedElements(ElementData::Load(file, platform::DecimalSeparator()), file.string());
 }
 
 void AtomaraSession::SetCompleteTable(bool on)
 {
-    if (on && completeData_.ElementCount() != kCompleteElementCount) {
-        const auto file = location_.programFolder / kAddedElementsFileName;
-        completeData_ = classicData_.WithAddedElements(ElementData::Load(file, platform::DecimalSeparator()), file.string());
-    }
+    if (on)
+        ReadCompleteData();
     completeTable_ = on;
     settings_.general.completeTable = on;
     emit tableChanged();

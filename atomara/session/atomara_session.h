@@ -122,6 +122,8 @@ signals:
     void commandRequested(Command command);
 
 private:
+    void ReadCompleteData();
+
     ProgramLocation location_;
     std::string settingsFolder_;
     QString helpFile_;
