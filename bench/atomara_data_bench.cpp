@@ -23,7 +23,7 @@ void BM_BuildAllFieldValues(benchmark::State& state)
     const auto data = atomara::ElementData::Load(SHIPPED_DATA_FILE, '.');
     for (auto _ : state) {
         double sum = 0;
-        for (int n = 1; n <= atomara::kElementCount; ++n) {
+        for (int n = 1; n <= atomara::kClassicElementCount; ++n) {
             const auto tile = atomara::TileDataFor(data, n, '.');
             sum += tile.boilingPoint;
             for (int f = atomara::field::FirstNumeric; f <= atomara::field::LastNumeric; ++f)
@@ -39,7 +39,7 @@ void BM_LoadAndBuild(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto data = atomara::ElementData::Load(SHIPPED_DATA_FILE, '.');
-        for (int n = 1; n <= atomara::kElementCount; ++n)
+        for (int n = 1; n <= atomara::kClassicElementCount; ++n)
             benchmark::DoNotOptimize(atomara::TileDataFor(data, n, '.'));
     }
 }

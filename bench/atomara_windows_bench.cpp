@@ -1,7 +1,9 @@
-// The periodic table's windows at work: one step of the temperature slider with the set
-// temperature window and the trend graph open, and one drawing of the graph.
+// The periodic table's windows at work: the start-up, one step of the temperature slider
+// with the set temperature window and the trend graph open, and one drawing of the graph.
+// Argument 1 runs them in the complete table of 118 elements, 0 in the classic one.
 #include "atomara/main/frm_atomara.h"
 #include "atomara/main/startup.h"
+#include "atomara/session/atomara_session.h"
 #include "atomara/tools/frm_graph.h"
 #include "atomara/tools/frm_set_temperature.h"
 #include "platform/gui/scripted_dialogs.h"
@@ -19,11 +21,13 @@ std::unique_ptr<atomara::AtomaraWindows> g_program; // started by main, ended be
 atomara::AtomaraWindows& Program() { return *g_program; }
 
 // The program started from a scratch settings folder that skips the first-start questions.
-std::unique_ptr<atomara::AtomaraWindows> StartProgram()
+std::unique_ptr<atomara::AtomaraWindows> StartProgram(bool completeTable = false)
 {
-    const auto settings = std::filesystem::temp_directory_path() / "atomara-bench-settings";
+    const auto settings = std::filesystem::temp_directory_path()
+        / (completeTable ? "atomara-bench-settings-complete" : "atomara-bench-settings");
     std::filesystem::create_directories(settings);
-    std::ofstream(settings / "atomara.ini") << "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n";
+    std::ofstream(settings / "atomara.ini") << "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n"
+                                            << (completeTable ? "[Settings]\r\nComplete Table=1\r\n" : "");
     atomara::StartupOptions options;
     options.location.programFolder = ATOMARA_PROGRAM_FOLDER;
     options.location.settingsArgument = settings.string();
@@ -31,9 +35,24 @@ std::unique_ptr<atomara::AtomaraWindows> StartProgram()
     return atomara::StartAtomara(options);
 }
 
+// From the settings read to the main window shown and painted, with its tool windows.
+void BM_StartUp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto program = StartProgram(state.range(0) != 0);
+        QCoreApplication::processEvents(); // the first paints
+        state.PauseTiming();
+        program.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_SliderStepWithTemperatureAndGraphOpen(benchmark::State& state)
 {
     atomara::AtomaraWindows& program = Program();
+    program.session->SetCompleteTable(state.range(0) != 0);
     program.frmSetTemperature->show();
     program.frmGraph->show();
     program.frmGraph->resize(1000, 700);
@@ -49,7 +68,7 @@ void BM_SliderStepWithTemperatureAndGraphOpen(benchmark::State& state)
     program.frmSetTemperature->hide();
     program.frmGraph->hide();
 }
-BENCHMARK(BM_SliderStepWithTemperatureAndGraphOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliderStepWithTemperatureAndGraphOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlotGraph1000x700(benchmark::State& state)
 {

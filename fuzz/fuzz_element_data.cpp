@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (const char separator : {'.', ','}) {
         const ElementData elements = ElementData::Parse(bytes, separator);
-        for (int n = 1; n <= kElementCount; ++n) {
+        for (int n = 1; n <= kClassicElementCount; ++n) {
             try {
                 TileDataFor(elements, n, separator);
                 for (const InfoRow& row : kInfoRows)
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             constexpr int kMaxDepth = 20;
             try {
                 const TileDepths depths = TrendDepths(elements, property.numericField, kMaxDepth, separator);
-                for (int n = 1; n <= kElementCount; ++n) {
+                for (int n = 1; n <= kClassicElementCount; ++n) {
                     const int depth = depths[static_cast<std::size_t>(n)];
                     FUZZ_CHECK(depth == -1 || (depth >= 1 && depth <= kMaxDepth));
                 }

@@ -7,7 +7,8 @@ platform::FolderCommandLine ReadCommandLine(const std::vector<std::string>& argu
     static constexpr platform::FolderProgram kAtomara{
         "atomara", "atomara [OPTION]... [SETTINGS-FOLDER]",
         "Usage: atomara [OPTION]... [SETTINGS-FOLDER]\n"
-        "An interactive periodic table of the elements 1 to 109.\n"
+        "An interactive periodic table of the elements 1 to 109, or today's complete\n"
+        "table of 118 (View > Complete Table).\n"
         "\n"
         "The settings (atomara.ini) are kept in SETTINGS-FOLDER, which is created when\n"
         "it does not exist; without it in $XDG_CONFIG_HOME/atomara (normally\n"

@@ -37,6 +37,25 @@ const std::string& ElementData::Field(int n, int f) const
     return lines_[static_cast<std::size_t>(index)];
 }
 
+ElementData ElementData::WithAddedElements(const ElementData& added, const std::string& addedFile) const
+{
+    constexpr auto kAddedLines = static_cast<std::size_t>((kCompleteElementCount - kClassicElementCount) * kFieldsPerElement);
+    constexpr auto kClassicLines = static_cast<std::size_t>(kClassicElementCount * kFieldsPerElement);
+    // Lines past the last element are ignored, as in the classic file; fewer is a damaged file.
+    if (added.lines_.size() < kAddedLines)
+        throw platform::EConvertError(addedFile + " holds " + std::to_string(added.lines_.size()) + " lines; "
+                                      + std::to_string(kAddedLines) + " are needed for elements "
+                                      + std::to_string(kClassicElementCount + 1) + " to "
+                                      + std::to_string(kCompleteElementCount));
+    if (lines_.size() < kClassicLines)
+        throw platform::EListError(); // as reading the missing element would
+    std::vector<std::string> lines(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kClassicLines));
+    lines.insert(lines.end(), added.lines_.begin(), added.lines_.begin() + static_cast<std::ptrdiff_t>(kAddedLines));
+    ElementData complete(std::move(lines));
+    complete.elementCount_ = kCompleteElementCount;
+    return complete;
+}
+
 void RewriteDecimalSeparator(std::string& line, char decimalSeparator)
 {
     const auto point = line.find('.');

@@ -9,6 +9,9 @@
 //   .37             <- field 34, covalent radius (numeric)
 //
 // "--" marks an unknown value. Lines past the last element are kept but never read.
+//
+// The complete table adds elements 110 to 118 from a file of their own in the same
+// format, atomara-110-118.bkp, so that the file of the classic table stays as it is.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,9 +19,11 @@
 
 namespace atomara {
 
-constexpr int kElementCount = 109;
+constexpr int kClassicElementCount = 109;
+constexpr int kCompleteElementCount = 118;
 constexpr int kFieldsPerElement = 35;
 constexpr const char* kElementDataFileName = "atomara.bkp";
+constexpr const char* kAddedElementsFileName = "atomara-110-118.bkp";
 constexpr const char* kUnknownValue = "--";
 
 // Field numbers of one element block.
@@ -73,13 +78,22 @@ public:
     // The same from the file's bytes.
     static ElementData Parse(std::string_view bytes, char decimalSeparator);
 
-    // Field `f` (0..34) of element `n` (1..109). Raises EListError past the end.
+    // Field `f` (0..34) of element `n` (1..ElementCount()). Raises EListError past the end.
     const std::string& Field(int n, int f) const;
+
+    // 109, or 118 for the data of the complete table.
+    int ElementCount() const { return elementCount_; }
+
+    // The complete table: these elements 1..109 followed by the 9 elements of `added`
+    // (read from `addedFile`, which names it in the message). Raises EConvertError when
+    // `added` does not hold 9 whole elements.
+    ElementData WithAddedElements(const ElementData& added, const std::string& addedFile) const;
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
     std::vector<std::string> lines_;
+    int elementCount_ = kClassicElementCount;
 };
 
 // Replaces the first "." of `line` with `decimalSeparator`.

@@ -57,16 +57,16 @@ PropertyList BuildPropertyList(const ElementData& data, const std::vector<std::s
     const auto number = [decimalSeparator](const std::string& text) { return platform::StrToFloat(text, decimalSeparator); };
 
     int n = 1;
-    while (n <= kElementCount && data.Field(n, property.numericField) == kUnknownValue)
+    while (n <= data.ElementCount() && data.Field(n, property.numericField) == kUnknownValue)
         ++n;
-    if (n > kElementCount)
+    if (n > data.ElementCount())
         return list;
     list.entries.push_back(entry(n));
     list.values.push_back(data.Field(n, property.numericField));
     if (afterFirst)
         afterFirst();
 
-    for (int m = n + 1; m <= kElementCount; ++m) {
+    for (int m = n + 1; m <= data.ElementCount(); ++m) {
         const std::string& text = data.Field(m, property.numericField);
         if (text == kUnknownValue)
             continue;

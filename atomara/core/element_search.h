@@ -35,7 +35,7 @@ struct PropertyList {
     std::vector<std::string> entries;
 };
 
-// `symbols` by atomic number (index 1..109). `afterFirst` runs once the first entry
+// `symbols` by atomic number (index 1..data.ElementCount()). `afterFirst` runs once the first entry
 // is in, so a window can show that it is busy. Raises EConvertError for a value that
 // is neither "--" nor a number.
 PropertyList BuildPropertyList(const ElementData& data, const std::vector<std::string>& symbols,

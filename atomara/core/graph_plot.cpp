@@ -17,7 +17,7 @@ std::string Label(double value, char separator) { return platform::FormatFixed(v
 } // namespace
 
 GraphPlot PlotGraphValues(const ElementData& data, const ElementProperty& property, int width, int height,
-                          int textHeight, int textWidth109, const std::function<int(const std::string&)>& textWidth,
+                          int textHeight, int textWidthOfLast, const std::function<int(const std::string&)>& textWidth,
                           char decimalSeparator)
 {
     GraphPlot plot;
@@ -25,12 +25,12 @@ GraphPlot PlotGraphValues(const ElementData& data, const ElementProperty& proper
     plot.bottomMargin = textHeight + 7;
     const int plotHeight = height - plot.bottomMargin - textHeight;
 
-    std::array<double, kElementCount + 1> values{};
+    std::array<double, kCompleteElementCount + 1> values{};
     double min = kGraphStartMin;
     double max = kGraphStartMax;
     int minElement = 0;
     int maxElement = 0;
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= data.ElementCount(); ++n) {
         const std::string& text = data.Field(n, property.numericField);
         if (text == kUnknownValue)
             continue;
@@ -59,7 +59,7 @@ GraphPlot PlotGraphValues(const ElementData& data, const ElementProperty& proper
         plot.midLabel = Label(min + (max - min) * 0.5, decimalSeparator);
     }
     plot.leftMargin = std::max({textWidth(plot.minLabel), textWidth(plot.maxLabel), textWidth(plot.midLabel)}) + 7;
-    plot.rightMargin = textWidth109 / 2 + 5;
+    plot.rightMargin = textWidthOfLast / 2 + 5;
     if (plot.firstElement == 0)
         return plot;
 
@@ -94,7 +94,7 @@ std::optional<int> HoverElement(const GraphPlot& plot, int x, int width)
 std::string GraphHoverText(const GraphPlot& plot, int element, const std::string& name, const std::string& symbol,
                            const std::string& displayText)
 {
-    if (element < 1 || element > kElementCount || !plot.hasValue[static_cast<std::size_t>(element)])
+    if (element < 1 || element > kCompleteElementCount || !plot.hasValue[static_cast<std::size_t>(element)])
         return {};
     const std::string text = std::to_string(element) + ": " + name + ", " + symbol + ", " + displayText;
     return text.substr(0, kHoverTextLength);

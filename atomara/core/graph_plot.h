@@ -2,7 +2,7 @@
 // The trend graph worked out without a window: which elements it plots, its margins,
 // its three value labels and where every point goes, for a picture of W × H pixels.
 //
-//   maxLabel |\                     TH: height of "109"
+//   maxLabel |\                     TH: height of the last atomic number
 //            | \    /\__            BM = TH + 7 below the plot
 //   midLabel |  \__/    \           PH = H − BM − TH
 //   minLabel |___________\___
@@ -27,7 +27,7 @@ struct GraphPoint {
 struct GraphPlot {
     int firstElement = 0; // 0 when no element has a value
     int lastElement = 0;
-    std::array<bool, kElementCount + 1> hasValue{}; // by atomic number
+    std::array<bool, kCompleteElementCount + 1> hasValue{}; // by atomic number
     int leftMargin = 0;
     int rightMargin = 0;
     int bottomMargin = 0; // BM
@@ -41,11 +41,11 @@ constexpr double kGraphStartMin = 42424242.0;
 constexpr double kGraphStartMax = -42424242.0;
 
 // `textWidth` measures a text in the bitmap's font; TH and TW are the height and width
-// of "109". Values are the numeric field of `property`. Equal values everywhere put the
+// of the last atomic number ("109" or "118"). Values are the numeric field of `property`. Equal values everywhere put the
 // points on the middle line; no value at all gives no points and empty labels. Raises
 // EConvertError for a value that is neither "--" nor a number.
 GraphPlot PlotGraphValues(const ElementData& data, const ElementProperty& property, int width, int height,
-                          int textHeight, int textWidth109, const std::function<int(const std::string&)>& textWidth,
+                          int textHeight, int textWidthOfLast, const std::function<int(const std::string&)>& textWidth,
                           char decimalSeparator);
 
 // The element nearest to x under the mouse, or nullopt outside the plot's reach.

@@ -7,7 +7,10 @@ namespace {
 
 constexpr int kSchemeElements = kLastSchemeElement - kFirstSchemeElement + 1;
 
-constexpr std::array<std::array<SchemeName, kSchemeElements>, 3> kSchemes = {{
+constexpr int kOlderSchemeElements = kClassicElementCount - kFirstSchemeElement + 1;
+
+// Elements 104..109 under the three older schemes.
+constexpr std::array<std::array<SchemeName, kOlderSchemeElements>, 3> kOlderSchemes = {{
     {{{"Unq", "Unnilquadium"}, {"Unp", "Unnilpentium"}, {"Unh", "Unnilhexium"},
       {"Uns", "Unnilseptium"}, {"Uno", "Unniloctium"}, {"Une", "Unnilenium"}}},
     {{{"Db", "Dubnium"}, {"Jl", "Joliotium"}, {"Rf", "Rutherfordium"},
@@ -16,13 +19,30 @@ constexpr std::array<std::array<SchemeName, kSchemeElements>, 3> kSchemes = {{
       {"Ns", "Nielsbohrium"}, {"Hs", "Hassium"}, {"Mt", "Meitnerium"}}},
 }};
 
+// Elements 110..118 under the older schemes, none of which named them.
+constexpr std::array<SchemeName, kCompleteElementCount - kClassicElementCount> kSystematicNames = {{
+    {"Uun", "Ununnilium"}, {"Uuu", "Unununium"}, {"Uub", "Ununbium"}, {"Uut", "Ununtrium"}, {"Uuq", "Ununquadium"},
+    {"Uup", "Ununpentium"}, {"Uuh", "Ununhexium"}, {"Uus", "Ununseptium"}, {"Uuo", "Ununoctium"},
+}};
+
+constexpr std::array<SchemeName, kSchemeElements> kCurrentNames = {{
+    {"Rf", "Rutherfordium"}, {"Db", "Dubnium"}, {"Sg", "Seaborgium"}, {"Bh", "Bohrium"}, {"Hs", "Hassium"},
+    {"Mt", "Meitnerium"}, {"Ds", "Darmstadtium"}, {"Rg", "Roentgenium"}, {"Cn", "Copernicium"},
+    {"Nh", "Nihonium"}, {"Fl", "Flerovium"}, {"Mc", "Moscovium"}, {"Lv", "Livermorium"},
+    {"Ts", "Tennessine"}, {"Og", "Oganesson"},
+}};
+
 } // namespace
 
 std::optional<SchemeName> NameUnderScheme(NamingScheme scheme, int n)
 {
     if (n < kFirstSchemeElement || n > kLastSchemeElement)
         return std::nullopt;
-    return kSchemes[static_cast<std::size_t>(scheme) - 1][static_cast<std::size_t>(n - kFirstSchemeElement)];
+    if (scheme == NamingScheme::IupacCurrent)
+        return kCurrentNames[static_cast<std::size_t>(n - kFirstSchemeElement)];
+    if (n > kClassicElementCount)
+        return kSystematicNames[static_cast<std::size_t>(n - kClassicElementCount - 1)];
+    return kOlderSchemes[static_cast<std::size_t>(scheme) - 1][static_cast<std::size_t>(n - kFirstSchemeElement)];
 }
 
 ElementNames NamesUnderScheme(const ElementData& data, NamingScheme scheme, int n)
@@ -37,6 +57,7 @@ const char* NamingSchemeCaption(NamingScheme scheme)
     switch (scheme) {
     case NamingScheme::IupacRecommended: return "IUPAC - &Recommended";
     case NamingScheme::AcsRecommended: return "&ACS - Recommended";
+    case NamingScheme::IupacCurrent: return "IUPAC - &Current (104-118)";
     case NamingScheme::IupacProvisional: break;
     }
     return "IUPAC - &Provisional";
@@ -44,7 +65,7 @@ const char* NamingSchemeCaption(NamingScheme scheme)
 
 NamingScheme NamingSchemeFromSetting(int value)
 {
-    return value >= 1 && value <= 3 ? static_cast<NamingScheme>(value) : NamingScheme::IupacProvisional;
+    return value >= 1 && value <= kNamingSchemeCount ? static_cast<NamingScheme>(value) : NamingScheme::IupacProvisional;
 }
 
 } // namespace atomara

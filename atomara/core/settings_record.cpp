@@ -112,6 +112,10 @@ AtomaraSettings ReadAtomaraSettings(const platform::IniReader& ini, char decimal
     general.elementOnTop = ini.ReadBool(section::Settings, "ElementOnTop", false);
     general.background = ini.ReadString(section::Settings, "Background", "");
     general.namingScheme = ini.ReadInteger(section::Settings, "Naming Scheme", 1);
+    if (ini.ValueExists(section::Settings, "Complete Table"))
+        general.completeTable = ini.ReadBool(section::Settings, "Complete Table", false);
+    if (ini.ValueExists(section::Settings, "Group Numbers"))
+        general.groupNumbers = ini.ReadBool(section::Settings, "Group Numbers", false);
 
     s.temperatureWindow = ReadPageWindow(ini, section::TemperatureWindow);
     s.findWindow = ReadPageWindow(ini, section::FindWindow);
@@ -172,6 +176,10 @@ void WriteAtomaraSettings(platform::IniWriter& ini, const AtomaraSettings& s)
     ini.WriteBool(section::Settings, "ElementOnTop", general.elementOnTop);
     ini.WriteString(section::Settings, "Background", general.background);
     ini.WriteInteger(section::Settings, "Naming Scheme", general.namingScheme);
+    if (general.completeTable)
+        ini.WriteBool(section::Settings, "Complete Table", *general.completeTable);
+    if (general.groupNumbers)
+        ini.WriteBool(section::Settings, "Group Numbers", *general.groupNumbers);
 }
 
 void WriteChangedSettings(platform::IniUpdate& ini, const AtomaraSettings& base, const AtomaraSettings& current)

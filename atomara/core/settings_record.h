@@ -7,7 +7,8 @@
 //   [Graph Window]         Maximized, Top, Left, Width, Height, ShowSymbolPos, Property,
 //                          DefaultColours, BackgroundColor ... ElementColor
 //   [Settings]             Selected Element, Temperature, SaveINI, TrendsOnTop,
-//                          ElementOnTop, Background (wallpaper path), Naming Scheme
+//                          ElementOnTop, Background (wallpaper path), Naming Scheme,
+//                          Complete Table, Group Numbers (written once set)
 //   [Temperature Window]   Tab, Left, Top
 //   [Find Window]          Tab, Left, Top
 //   [Element Info Window]  Left, Top, Visible, DefaultColours, Symbol ... Value2
@@ -84,7 +85,11 @@ struct GeneralSettings {
     bool trendsOnTop = false;
     bool elementOnTop = false;
     std::string background;   // wallpaper path; empty means the default wallpaper
-    int namingScheme = 1;     // 1..3
+    int namingScheme = 1;     // 1..4
+    // The complete table of 118 elements, and group numbers 1..18 for the labels. A file
+    // without these keys keeps them out until the user sets them.
+    std::optional<bool> completeTable;
+    std::optional<bool> groupNumbers;
 };
 
 struct AtomaraSettings {

@@ -4,12 +4,18 @@
 
 namespace atomara {
 
-const std::array<GroupLabelPlace, 16> kGroupLabels = {{
-    {"IA", 1, 0},     {"IIA", 20, 4},  {"IIIA", 21, 21}, {"IVA", 22, 21},
-    {"VA", 23, 21},   {"VIA", 24, 21}, {"VIIA", 25, 21}, {"VIIIA", 27, 21},
-    {"IB", 29, 21},   {"IIB", 30, 21}, {"IIIB", 31, 5},  {"IVB", 32, 5},
-    {"VB", 33, 5},    {"VIB", 34, 5},  {"VIIB", 35, 5},  {"VIII", 2, 0},
+const std::array<GroupLabelPlace, kGroupLabelCount> kGroupLabels = {{
+    {"IA", "1", 1, 0},       {"IIA", "2", 20, 4},    {"IIIA", "3", 21, 21}, {"IVA", "4", 22, 21},
+    {"VA", "5", 23, 21},     {"VIA", "6", 24, 21},   {"VIIA", "7", 25, 21}, {"VIIIA", "9", 27, 21},
+    {"IB", "11", 29, 21},    {"IIB", "12", 30, 21},  {"IIIB", "13", 31, 5}, {"IVB", "14", 32, 5},
+    {"VB", "15", 33, 5},     {"VIB", "16", 34, 5},   {"VIIB", "17", 35, 5}, {"VIII", "18", 2, 0},
+    {"", "8", 26, 21},       {"", "10", 28, 21},
 }};
+
+const char* GroupLabelCaption(std::size_t label, bool groupNumbers)
+{
+    return groupNumbers ? kGroupLabels.at(label).number : kGroupLabels.at(label).roman;
+}
 
 GridCell GridCellOf(int n)
 {
@@ -93,14 +99,16 @@ int CentredLeft(const Rect& over, int ownWidth) { return over.left + over.width 
 TableLayout ComputeTableLayout(const TableLayoutInput& in)
 {
     TableLayout out;
-    for (int n = 1; n <= 109; ++n)
-        out.tiles[n] = TileRect(n, in.tableWidth, in.tableHeight);
+    for (int n = 1; n <= in.elementCount; ++n)
+        out.tiles[static_cast<std::size_t>(n)] = TileRect(n, in.tableWidth, in.tableHeight);
     const auto& tiles = out.tiles;
 
     out.elementLines = {tiles[39].left, tiles[56].top, tiles[39].width, 0};
     out.elementLines.height = tiles[90].Bottom() - out.elementLines.top - 1;
 
-    for (int i = 1; i <= 14; ++i) {
+    for (std::size_t i = 1; i < kGroupLabelCount; ++i) {
+        if (i == 15 || (!in.groupNumbers && i >= 16))
+            continue; // outside the table, or not in the roman set
         const Size size = in.groupLabelSizes[i];
         const Rect& above = tiles[kGroupLabels[i].topTile];
         out.groupLabels[i] = {CentredLeft(tiles[kGroupLabels[i].centreTile], size.width),
@@ -111,6 +119,7 @@ TableLayout ComputeTableLayout(const TableLayoutInput& in)
     out.groupLines.height = tiles[28].top - out.groupLines.top;
 
     out.groupLabelsVisible = out.groupLabels[14].Right() < tiles[2].left - 1;
+    out.groupLinesVisible = out.groupLabelsVisible && !in.groupNumbers;
 
     const Size legend = in.legendSize;
     const int reference = out.groupLabelsVisible ? out.groupLabels[3].top : tiles[22].top;

@@ -6,7 +6,7 @@
 //   period 1 H                            He      row top 3
 //   period 2 Li Be             B  ... Ne          2r + 3
 //   ...
-//   period 7 Fr Ra    Rf..Mt                      12r + 3
+//   period 7 Fr Ra    Rf..Mt (..Og)               12r + 3   (to Og in the complete table)
 //   lanthanides      La ... Lu                    15r + 3   (half a row of space above)
 //   actinides        Ac ... Lr                    17r + 3
 #include <array>
@@ -52,28 +52,39 @@ Rect PlaceTable(const Rect& background, int label7Height);
 int SymbolRoom(int tableWidth, int depthOfTile1, int maxDepthOfTile1);
 int ChooseTableFontSize(int room, const std::function<int(int pointSize)>& widthOfUne);
 
-// The sixteen group labels: caption, the tile they are centred over and the tile whose
-// top they sit above (0 for labels 0 and 15, which sit above the table on the window).
+// The group labels: the roman caption (IA ... VIII, empty where that set has no label),
+// the group number (1 ... 18), the tile they are centred over and the tile whose top
+// they sit above (0 for labels 0 and 15, which sit above the table on the window).
+// Labels 0 to 15 are the roman set; the numbers need 16 ("8") and 17 ("10") besides,
+// where the roman set has one "VIIIA" over three columns.
 struct GroupLabelPlace {
-    const char* caption;
+    const char* roman;
+    const char* number;
     int centreTile;
     int topTile;
 };
-extern const std::array<GroupLabelPlace, 16> kGroupLabels;
+constexpr std::size_t kGroupLabelCount = 18;
+extern const std::array<GroupLabelPlace, kGroupLabelCount> kGroupLabels;
+const char* GroupLabelCaption(std::size_t label, bool groupNumbers);
 
 // Everything PeriodicTableResize places inside the table, from the table's size, the
 // tile depth of element 1 and the sizes the labels took for their captions.
 struct TableLayoutInput {
     int tableWidth = 0;
     int tableHeight = 0;
-    std::array<Size, 16> groupLabelSizes{};
+    int elementCount = 109; // 118 for the complete table
+    bool groupNumbers = false;
+    std::array<Size, kGroupLabelCount> groupLabelSizes{};
     Size legendSize;
 };
 
 struct TableLayout {
-    std::array<Rect, 110> tiles{}; // index 1..109
-    std::array<Rect, 16> groupLabels{}; // 1..14 relative to the table; 0 and 15 placed by PlaceOuterLabels
+    std::array<Rect, 119> tiles{}; // index 1..elementCount
+    // Relative to the table, but 0 and 15, which PlaceOuterLabel places; 16 and 17 are
+    // empty for the roman set.
+    std::array<Rect, kGroupLabelCount> groupLabels{};
     bool groupLabelsVisible = false;
+    bool groupLinesVisible = false; // only for "VIIIA", and only while the labels show
     Rect groupLines;   // roof line under "VIIIA"
     Rect elementLines; // guide lines from column 2 to the f-rows
     Rect legend;

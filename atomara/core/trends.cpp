@@ -18,10 +18,10 @@ TileDepths FlatDepths()
 
 TileDepths TrendDepths(const ElementData& data, int numericField, int maxDepth, char decimalSeparator)
 {
-    std::array<std::optional<double>, kElementCount + 1> values{};
+    std::array<std::optional<double>, kCompleteElementCount + 1> values{};
     double lo = kTrendStartLow;
     double hi = kTrendStartHigh;
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= data.ElementCount(); ++n) {
         const std::string& text = data.Field(n, numericField);
         if (text == kUnknownValue)
             continue;
@@ -46,7 +46,7 @@ TileDepths TrendDepths(const ElementData& data, int numericField, int maxDepth, 
     };
 
     TileDepths depths{};
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= data.ElementCount(); ++n) {
         const auto& v = values[static_cast<std::size_t>(n)];
         int depth = -1;
         if (v)

@@ -15,7 +15,7 @@ namespace atomara {
 constexpr double kTrendStartLow = 4242.0;
 constexpr double kTrendStartHigh = -4242.0;
 
-using TileDepths = std::array<int, kElementCount + 1>; // index 1..109
+using TileDepths = std::array<int, kCompleteElementCount + 1>; // index 1..118; 0 past the data's elements
 
 TileDepths FlatDepths();
 

@@ -14,10 +14,11 @@ struct NamingCommand {
     NamingScheme scheme;
     Command command;
 };
-constexpr std::array<NamingCommand, 3> kNamingCommands = {{
+constexpr std::array<NamingCommand, kNamingSchemeCount> kNamingCommands = {{
     {NamingScheme::IupacProvisional, Command::IupacProvisional},
     {NamingScheme::IupacRecommended, Command::IupacRecommended},
     {NamingScheme::AcsRecommended, Command::AcsRecommended},
+    {NamingScheme::IupacCurrent, Command::IupacCurrent},
 }};
 
 constexpr Command CommandOfScheme(NamingScheme scheme)

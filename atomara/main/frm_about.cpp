@@ -40,7 +40,7 @@ TfrmAbout::TfrmAbout(const AtomaraSession& session, const QWidget& mainWindow)
     text->setGeometry(DesignRect(16, 64, 423, 260));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setText(QStringLiteral(
-        "<p>An interactive periodic table of the elements 1 to 109.</p>"
+        "<p>An interactive periodic table of the elements 1 to 109, or today's complete table of 118.</p>"
         "<p>The colour of a tile's number shows the element's category, the colour of its symbol "
         "its state of matter at the chosen temperature.</p>"
         "<p><b>Please note:</b> the data come from openly licensed reference tables and are meant "

@@ -18,6 +18,7 @@
 #include "platform/gui/text.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -41,6 +42,8 @@ TfrmAtomara::TfrmAtomara(AtomaraSession& session)
     connect(&session_, &AtomaraSession::elementSelected, this, [this](int n) { ShowSelection(n); });
     connect(&session_, &AtomaraSession::temperatureChanged, this, [this](float kelvin) { ShowTemperature(kelvin); });
     connect(&session_, &AtomaraSession::namesChanged, this, [this] { ShowNames(); });
+    connect(&session_, &AtomaraSession::tableChanged, this, [this] { ShowTable(); });
+    connect(&session_, &AtomaraSession::groupLabelsChanged, this, [this] { ShowGroupLabels(); });
     connect(&session_, &AtomaraSession::tableColorChanged, this, [this] { ShowTableColor(); });
     connect(&session_, &AtomaraSession::tableColorsChanged, this, [this] { ShowTableColors(); });
     connect(&session_, &AtomaraSession::wallpaperChanged, pntBackGround_, qOverload<>(&QWidget::update));
@@ -92,14 +95,14 @@ void TfrmAtomara::ShowTemperature(float kelvin)
         tempSlider_->setValue(static_cast<int>(platform::RoundHalfEven(kelvin)));
     }
     platform::ProcessMessages();
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= session_.ElementCount(); ++n)
         ElementTile(n)->SetTemperature(kelvin);
     SetStatusText(1, platform::FromAnsi(TemperatureStatusText(kelvin, platform::DecimalSeparator())));
 }
 
 void TfrmAtomara::ShowNames()
 {
-    for (int n = kFirstSchemeElement; n <= kLastSchemeElement; ++n) {
+    for (int n = kFirstSchemeElement; n <= session_.ElementCount(); ++n) {
         ElementTile(n)->SetSymbol(session_.Symbol(n));
         ElementTile(n)->SetHint(session_.Name(n));
     }
@@ -110,9 +113,45 @@ void TfrmAtomara::ShowNames()
     }
 }
 
+// Tiles of 110..118 are made when the complete table first shows, and only hidden when
+// it goes: the trends and the temperature reach the shown tiles only, so those coming
+// back are brought up to date here.
+void TfrmAtomara::ShowTable()
+{
+    periodicTable_->hide(); // one repaint, not one per tile
+    for (int n = kClassicElementCount + 1; n <= kCompleteElementCount; ++n) {
+        const bool shown = n <= session_.ElementCount();
+        if (shown && !ElementTile(n)) {
+            CreateTile(n);
+            pntGroupLines_->raise(); // the roof line stays over the tiles
+        }
+        if (!ElementTile(n))
+            continue;
+        if (shown) {
+            ElementTile(n)->SetSymbol(session_.Symbol(n));
+            ElementTile(n)->SetHint(session_.Name(n));
+            ElementTile(n)->SetTemperature(session_.Temperature());
+        }
+        ElementTile(n)->setVisible(shown);
+    }
+    if (selectedTile_ > session_.ElementCount())
+        selectedTile_ = 0;
+    PeriodicTableResize(); // shows the table again
+}
+
+void TfrmAtomara::ShowGroupLabels()
+{
+    for (std::size_t i = 0; i < groupLabels_.size(); ++i)
+        groupLabels_[i]->setText(QString::fromLatin1(GroupLabelCaption(i, session_.GroupNumbers())));
+    if (isVisible()) {
+        PeriodicTableResize();
+        FormResize(); // the outer labels took new widths
+    }
+}
+
 void TfrmAtomara::SetTileDepths(const TileDepths& depths)
 {
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= session_.ElementCount(); ++n)
         ElementTile(n)->SetDepth(depths[static_cast<std::size_t>(n)]);
     PeriodicTableResize();
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The main window: the table of 109 tiles with its group labels and legend, the tool
+// The main window: the table of 109 tiles (118 in the complete table) with its group
+// labels and legend, the tool
 // bar with the temperature slider, the status bar, and their layout and painting. It
 // shows what the session holds; selection, commands and settings are units of their
 // own that drive it.
 #include "atomara/core/element_data.h"
 #include "atomara/core/legend_colors.h"
+#include "atomara/core/table_layout.h"
 #include "atomara/core/trends.h"
 #include "atomara/session/settings_owner.h"
 
@@ -43,7 +45,8 @@ public:
 
     static constexpr platform::TColor TileHintColor = 0x00FFFFBF;
 
-    // The 109 tiles by atomic number.
+    // The tiles by atomic number; those of 110..118 exist once the complete table was
+    // first shown, and are hidden in the classic table.
     TElement* ElementTile(int n) const { return elementTiles_.at(static_cast<std::size_t>(n)); }
     bool IsElementTile(const QObject* object) const;
     // New depths for every tile, index 0 unused; the table is laid out again.
@@ -64,7 +67,7 @@ public:
     platform::PaintBox* GroupLines() const { return pntGroupLines_; }
     platform::PaintBox* ElementLines() const { return pntElementLines_; }
     QLabel* GroupLabel(int index) const { return groupLabels_.at(static_cast<std::size_t>(index)); }
-    const std::array<QLabel*, 16>& GroupLabels() const { return groupLabels_; }
+    const std::array<QLabel*, kGroupLabelCount>& GroupLabels() const { return groupLabels_; }
     QWidget* Legend() const { return panLegend_; }
     const std::array<QLabel*, kLegendCount>& LegendLabels() const { return legendLabels_; }
     QScrollBar* TempSlider() const { return tempSlider_; }
@@ -94,6 +97,7 @@ private:
     void CreateStatusBar();
     void CreateTable();
     void CreateTiles();
+    void CreateTile(int n);
     void CreateGroupLabels();
     void CreateLegend();
     void LayoutLegend();
@@ -104,6 +108,8 @@ private:
     void ShowSelection(int n);
     void ShowTemperature(float kelvin);
     void ShowNames();
+    void ShowTable();
+    void ShowGroupLabels();
     void ShowTableColor();
     void ShowTableColors();
 
@@ -126,8 +132,8 @@ private:
     std::array<QLabel*, 2> statusPanels_{};
     platform::PaintBox* pntBackGround_ = nullptr;
     TablePanel* periodicTable_ = nullptr;
-    std::array<TElement*, kElementCount + 1> elementTiles_{}; // index 0 unused
-    std::array<QLabel*, 16> groupLabels_{};
+    std::array<TElement*, kCompleteElementCount + 1> elementTiles_{}; // index 0 unused
+    std::array<QLabel*, kGroupLabelCount> groupLabels_{};
     platform::PaintBox* pntGroupLines_ = nullptr;
     platform::PaintBox* pntElementLines_ = nullptr;
     QWidget* panLegend_ = nullptr;

@@ -140,25 +140,29 @@ void TfrmAtomara::LayoutLegend()
 
 void TfrmAtomara::CreateTiles()
 {
-    QWidget* table = periodicTable_->Client();
-    const char separator = platform::DecimalSeparator();
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= session_.ElementCount(); ++n) {
         platform::ProcessMessages(); // keeps the splash painted
-        auto* tile = new TElement(table);
-        const TileData data = TileDataFor(session_.Data(), n, separator);
-        tile->SetHint(data.name);
-        tile->SetSymbol(data.symbol);
-        tile->SetNumber(data.number);
-        tile->SetElectronConfig(data.electronConfig);
-        tile->SetBoilingPoint(data.boilingPoint);
-        tile->SetMeltingPoint(data.meltingPoint);
-        tile->SetColor(session_.TableColor());
-        ColorTile(*tile, n); // the synthetic colour before the flag, which shows it
-        tile->SetSynthetic(data.synthetic);
-        elementTiles_[static_cast<std::size_t>(n)] = tile;
+        CreateTile(n);
     }
     pntGroupLines_->raise();
     pntElementLines_->lower(); // beneath the tiles, like the paint box it is
+}
+
+// Raises for a faulty field before the tile joins the table.
+void TfrmAtomara::CreateTile(int n)
+{
+    const TileData data = TileDataFor(session_.Data(), n, platform::DecimalSeparator());
+    auto* tile = new TElement(periodicTable_->Client());
+    tile->SetHint(data.name);
+    tile->SetSymbol(data.symbol);
+    tile->SetNumber(data.number);
+    tile->SetElectronConfig(data.electronConfig);
+    tile->SetBoilingPoint(data.boilingPoint);
+    tile->SetMeltingPoint(data.meltingPoint);
+    tile->SetColor(session_.TableColor());
+    ColorTile(*tile, n); // the synthetic colour before the flag, which shows it
+    tile->SetSynthetic(data.synthetic);
+    elementTiles_[static_cast<std::size_t>(n)] = tile;
 }
 
 // The tile's colours from the legend: its number by category, its symbol by state.
@@ -190,10 +194,10 @@ void TfrmAtomara::ShowTableColors()
 {
     periodicTable_->hide(); // one repaint, not one per tile
     ColorLegendLabels();
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= session_.ElementCount(); ++n)
         ColorTile(*ElementTile(n), n);
     ShowTableColor();
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= session_.ElementCount(); ++n)
         ElementTile(n)->SetTemperature(ElementTile(n)->Temperature()); // recomputes the state colour
     periodicTable_->show();
 }
@@ -202,7 +206,7 @@ void TfrmAtomara::CreateGroupLabels()
 {
     for (std::size_t i = 0; i < groupLabels_.size(); ++i) {
         const bool onWindow = i == 0 || i == 15;
-        auto* label = new QLabel(QString::fromLatin1(kGroupLabels[i].caption),
+        auto* label = new QLabel(QString::fromLatin1(GroupLabelCaption(i, session_.GroupNumbers())),
                                  onWindow ? static_cast<QWidget*>(client_) : periodicTable_->Client());
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();

@@ -83,6 +83,8 @@ void TfrmAtomara::PeriodicTableResize()
     TableLayoutInput input;
     input.tableWidth = tableWidth;
     input.tableHeight = tableHeight;
+    input.elementCount = session_.ElementCount();
+    input.groupNumbers = session_.GroupNumbers();
     for (std::size_t i = 0; i < groupLabels_.size(); ++i) {
         groupLabels_[i]->adjustSize();
         input.groupLabelSizes[i] = {groupLabels_[i]->width(), groupLabels_[i]->height()};
@@ -91,15 +93,17 @@ void TfrmAtomara::PeriodicTableResize()
     input.legendSize = {panLegend_->width(), panLegend_->height()};
     const TableLayout layout = ComputeTableLayout(input);
 
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= session_.ElementCount(); ++n)
         ElementTile(n)->setGeometry(ToQRect(layout.tiles[static_cast<std::size_t>(n)]));
     pntElementLines_->setGeometry(ToQRect(layout.elementLines));
-    for (int i = 1; i <= 14; ++i)
-        groupLabels_[static_cast<std::size_t>(i)]->setGeometry(ToQRect(layout.groupLabels[static_cast<std::size_t>(i)]));
+    for (std::size_t i = 0; i < groupLabels_.size(); ++i) {
+        const bool outer = i == 0 || i == 15; // placed by FormResize
+        if (!outer)
+            groupLabels_[i]->setGeometry(ToQRect(layout.groupLabels[i]));
+        groupLabels_[i]->setVisible(layout.groupLabelsVisible && !groupLabels_[i]->text().isEmpty());
+    }
     pntGroupLines_->setGeometry(ToQRect(layout.groupLines));
-    for (QLabel* label : groupLabels_)
-        label->setVisible(layout.groupLabelsVisible);
-    pntGroupLines_->setVisible(layout.groupLabelsVisible);
+    pntGroupLines_->setVisible(layout.groupLinesVisible);
     panLegend_->setGeometry(ToQRect(layout.legend));
     panLegend_->setVisible(layout.legendVisible);
     periodicTable_->show();

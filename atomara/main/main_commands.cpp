@@ -37,6 +37,11 @@ MainCommands::MainCommands(TfrmAtomara& window, AtomaraSession& session)
     connect(&session_, &AtomaraSession::commandRequested, this, [this](Command command) { MenuClick(command); });
     connect(&session_, &AtomaraSession::namesChanged, this,
             [this] { Action(CommandOfScheme(session_.Naming()))->setChecked(true); });
+    // New tiles take the trend shown, and tiles coming back lose an old one.
+    connect(&session_, &AtomaraSession::tableChanged, this, platform::Guarded([this] {
+                CheckTableOptions();
+                ApplyTrend(checkedTrend_);
+            }));
     connect(&window_, &TfrmAtomara::minimizedChanged, this, platform::Guarded([this] { FollowMinimize(); }));
 }
 
@@ -66,11 +71,18 @@ void MainCommands::CreateMenus()
     add(view, Command::ElementOnTop, QStringLiteral("&Element Info On Top"), {}, true);
     add(view, Command::TrendsOnTop, QStringLiteral("&Trends Graph On Top"), {}, true);
     view->addSeparator();
+    add(view, Command::CompleteTable, QStringLiteral("&Complete Table (118 Elements)"), {}, true);
     QMenu* naming = view->addMenu(QStringLiteral("&Naming Scheme"));
     namingGroup_ = new QActionGroup(this);
     for (const NamingCommand& entry : kNamingCommands)
         namingGroup_->addAction(add(naming, entry.command, QString::fromLatin1(NamingSchemeCaption(entry.scheme)), {},
                                     true, entry.scheme == NamingScheme::IupacProvisional));
+    QMenu* groupLabels = view->addMenu(QStringLiteral("&Group Labels"));
+    groupLabelGroup_ = new QActionGroup(this);
+    groupLabelGroup_->addAction(add(groupLabels, Command::RomanGroupLabels, QStringLiteral("&Roman (IA ... VIII)"), {},
+                                    true, true));
+    groupLabelGroup_->addAction(
+        add(groupLabels, Command::NumberedGroupLabels, QStringLiteral("&Numbers (1 ... 18)"), {}, true));
     view->addSeparator();
     add(view, Command::Options, QStringLiteral("&Options..."));
 
@@ -199,7 +211,15 @@ void MainCommands::MenuClick(Command command)
     case Command::IupacProvisional:
     case Command::IupacRecommended:
     case Command::AcsRecommended:
+    case Command::IupacCurrent:
         session_.SetNaming(*SchemeOfCommand(command));
+        break;
+    case Command::CompleteTable:
+        SwitchCompleteTable(Action(command)->isChecked());
+        break;
+    case Command::RomanGroupLabels:
+    case Command::NumberedGroupLabels:
+        session_.SetGroupNumbers(command == Command::NumberedGroupLabels);
         break;
     case Command::Options:
         if (tools_.options)
@@ -270,6 +290,11 @@ void MainCommands::MenuTrendsClick(int item)
         return;
     // A value that does not convert raises before anything changes; the menu goes back.
     TrendAction(checkedTrend_)->setChecked(true);
+    ApplyTrend(item);
+}
+
+void MainCommands::ApplyTrend(int item)
+{
     const TileDepths depths =
         item == 0 ? FlatDepths()
                   : TrendDepths(session_.Data(), kElementProperties[static_cast<std::size_t>(item - 1)].numericField,
@@ -277,6 +302,22 @@ void MainCommands::MenuTrendsClick(int item)
     checkedTrend_ = item;
     TrendAction(item)->setChecked(true);
     window_.SetTileDepths(depths);
+}
+
+// Today's table comes with today's names; a file that cannot be read leaves the
+// classic table as it was, the check mark too.
+void MainCommands::SwitchCompleteTable(bool on)
+{
+    CheckTableOptions(); // until the switch has succeeded
+    session_.SetCompleteTable(on);
+    if (on)
+        session_.SetNaming(NamingScheme::IupacCurrent);
+}
+
+void MainCommands::CheckTableOptions()
+{
+    Action(Command::CompleteTable)->setChecked(session_.CompleteTable());
+    Action(session_.GroupNumbers() ? Command::NumberedGroupLabels : Command::RomanGroupLabels)->setChecked(true);
 }
 
 // The information window follows the main window into and out of the taskbar.
@@ -299,6 +340,7 @@ void MainCommands::ApplySettings()
     Action(Command::SaveConfigOnExit)->setChecked(general.saveIni);
     Action(Command::TrendsOnTop)->setChecked(general.trendsOnTop);
     Action(Command::ElementOnTop)->setChecked(general.elementOnTop);
+    CheckTableOptions();
 }
 
 void MainCommands::StoreSettings(AtomaraSettings& settings) const

@@ -71,6 +71,9 @@ private:
     void ShowElementInfo();
     void FollowMinimize();
     void TableToFront();
+    void SwitchCompleteTable(bool on);
+    void ApplyTrend(int item);
+    void CheckTableOptions();
     static void SetOnTop(QWidget* window, bool onTop);
 
     TfrmAtomara& window_;
@@ -80,6 +83,7 @@ private:
     std::vector<std::pair<Command, QAction*>> actions_;
     std::array<QAction*, 15> trendActions_{};
     QActionGroup* namingGroup_ = nullptr;
+    QActionGroup* groupLabelGroup_ = nullptr;
     QActionGroup* trendGroup_ = nullptr;
     QMenu* popupMenu_ = nullptr;
     QAction* mnuElementInfoPop_ = nullptr;

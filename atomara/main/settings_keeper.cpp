@@ -39,9 +39,9 @@ void SettingsKeeper::Load()
     const GeneralSettings& general = session_.Settings().general;
     window_.PlaceAsSaved(session_.Settings().mainWindow);
 
-    // Only 1 to 109 name an element; anything else selects hydrogen.
+    // Only the table's elements can be selected; anything else selects hydrogen.
     const int selected = general.selectedElement;
-    session_.Select(selected >= 1 && selected <= kElementCount ? selected : 1);
+    session_.Select(selected >= 1 && selected <= session_.ElementCount() ? selected : 1);
     session_.SetTemperature(SavedTemperature(general.temperature));
     commands_.ApplySettings();
     session_.SetPendingWallpaper(general.background.empty() ? session_.DefaultWallpaper()

@@ -57,8 +57,16 @@ void TableSelection::Wire()
     tracked.insert(tracked.end(), window_.LegendLabels().begin(), window_.LegendLabels().end());
     for (QWidget* widget : tracked)
         widget->setMouseTracking(true);
-    for (int n = 1; n <= kElementCount; ++n) {
-        TElement* tile = window_.ElementTile(n);
+    WireNewTiles();
+    connect(&session_, &AtomaraSession::tableChanged, this, [this] { WireNewTiles(); });
+}
+
+// The tiles of the complete table are made when it first shows.
+void TableSelection::WireNewTiles()
+{
+    for (; wiredTiles_ < session_.ElementCount(); ++wiredTiles_) {
+        TElement* tile = window_.ElementTile(wiredTiles_ + 1);
+        tile->installEventFilter(this); // again for the first ones: Qt keeps one
         connect(tile, &TElement::mousePressed, this,
                 platform::Guarded([this](TElement* t, Qt::MouseButton button) { ElementClick(t, button); }));
         connect(tile, &TElement::mouseMoved, this, platform::Guarded([this](TElement* t) { Status(t); }));
@@ -120,7 +128,9 @@ void TableSelection::FormKeyDown(int key)
         return;
     const auto move = [this, selected](ArrowKey arrow) {
         const QWidget* table = window_.PeriodicTable();
-        ElementClick(window_.ElementTile(Neighbour(selected, arrow, table->width(), table->height())), Qt::LeftButton);
+        ElementClick(window_.ElementTile(
+                         Neighbour(selected, arrow, table->width(), table->height(), session_.ElementCount())),
+                     Qt::LeftButton);
     };
     switch (key) {
     case Qt::Key_Right: move(ArrowKey::Right); break;
@@ -146,7 +156,8 @@ bool TableSelection::KeyPress(QObject* receiver, const QKeyEvent& key)
         return false;
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
         const bool shift = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
-        ElementClick(window_.ElementTile(NextByTab(std::max(session_.SelectedElement(), 1), shift)), Qt::LeftButton);
+        ElementClick(window_.ElementTile(NextByTab(std::max(session_.SelectedElement(), 1), shift, session_.ElementCount())),
+                     Qt::LeftButton);
         return true;
     }
     // The window sees keys before its controls and lets them pass; the slider keeps its

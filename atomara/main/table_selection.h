@@ -23,7 +23,7 @@ class TableSelection : public QObject {
 public:
     TableSelection(TfrmAtomara& window, AtomaraSession& session, MainCommands& commands);
 
-    // Once the tiles exist.
+    // Once the tiles exist; the tiles made later are wired as they come.
     void Wire();
 
     void ElementClick(TElement* tile, Qt::MouseButton button);
@@ -38,11 +38,13 @@ private:
     void FormKeyDown(int key);
     bool MouseEvent(QObject* watched, QEvent::Type type, const QMouseEvent& mouse);
     void RestoreNormalHints();
+    void WireNewTiles();
 
     TfrmAtomara& window_;
     AtomaraSession& session_;
     MainCommands& commands_;
     QColor savedHintColor_;
+    int wiredTiles_ = 0;
 };
 
 } // namespace atomara

@@ -33,7 +33,37 @@ void AtomaraSession::Open()
     helpFile_ = QString::fromStdString((location_.programFolder / kHelpFileName).string());
     platform::KeepHelpViewerPlaceIn(std::filesystem::path(settingsFolder_) / kHelpPlaceFileName);
 
-    elementData_ = ElementData::Load(location_.programFolder / kElementDataFileName, platform::DecimalSeparator());
+    classicData_ = ElementData::Load(location_.programFolder / kElementDataFileName, platform::DecimalSeparator());
+    groupNumbers_ = settings_.general.groupNumbers.value_or(false);
+    // The windows are not made yet: nothing to tell them.
+    if (settings_.general.completeTable.value_or(false))
+        completeTable_ = platform::RunGuarded([this] { ReadCompleteData(); });
+}
+
+void AtomaraSession::ReadCompleteData()
+{
+    if (completeData_.ElementCount() == kCompleteElementCount)
+        return;
+    const auto file = location_.programFolder / kAddedElementsFileName;
+    completeData_ = classicData_.WithAddedElements(ElementData::Load(file, platform::DecimalSeparator()), file.string());
+}
+
+void AtomaraSession::SetCompleteTable(bool on)
+{
+    if (on)
+        ReadCompleteData();
+    completeTable_ = on;
+    settings_.general.completeTable = on;
+    emit tableChanged();
+    if (selected_ > ElementCount())
+        Select(1);
+}
+
+void AtomaraSession::SetGroupNumbers(bool on)
+{
+    groupNumbers_ = on;
+    settings_.general.groupNumbers = on;
+    emit groupLabelsChanged();
 }
 
 std::filesystem::path AtomaraSession::SettingsFile() const
@@ -60,9 +90,9 @@ void AtomaraSession::SetNaming(NamingScheme scheme)
     emit namesChanged();
 }
 
-std::string AtomaraSession::Name(int n) const { return NamesUnderScheme(elementData_, naming_, n).name; }
+std::string AtomaraSession::Name(int n) const { return NamesUnderScheme(Data(), naming_, n).name; }
 
-std::string AtomaraSession::Symbol(int n) const { return NamesUnderScheme(elementData_, naming_, n).symbol; }
+std::string AtomaraSession::Symbol(int n) const { return NamesUnderScheme(Data(), naming_, n).symbol; }
 
 void AtomaraSession::SetTableColor(platform::TColor color)
 {

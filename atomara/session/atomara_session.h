@@ -1,6 +1,7 @@
 #pragma once
-// What atomara's windows share: the element data, the settings record read at start-up,
-// the selected element, the temperature, the names under the naming scheme, the
+// What atomara's windows share: the element data of the classic or the complete table,
+// the settings record read at start-up, the selected element, the temperature, the
+// names under the naming scheme, the group labels' style, the
 // colours, the wallpaper and the help. The windows read it, send it their commands and
 // follow its signals; no window reaches another.
 #include "atomara/core/element_data.h"
@@ -33,10 +34,24 @@ public:
     explicit AtomaraSession(ProgramLocation location);
 
     // Makes the settings folder, reads the settings record, then the element data.
-    // Raises on a faulty data file.
+    // Raises on a faulty data file; a faulty file of the complete table is reported and
+    // the classic table shown.
     void Open();
 
-    const ElementData& Data() const { return elementData_; }
+    // The data of the table shown: elements 1..109, or 1..118 in the complete table.
+    const ElementData& Data() const { return completeTable_ ? completeData_ : classicData_; }
+    int ElementCount() const { return Data().ElementCount(); }
+
+    // The complete table of 118 elements. Switching it on reads their file the first
+    // time and raises when it cannot, with nothing changed. Switching it off selects
+    // hydrogen if an element past 109 was selected.
+    bool CompleteTable() const { return completeTable_; }
+    void SetCompleteTable(bool on);
+
+    // Group numbers 1..18 instead of IA ... VIII over the table.
+    bool GroupNumbers() const { return groupNumbers_; }
+    void SetGroupNumbers(bool on);
+
     const std::string& SettingsFolder() const { return settingsFolder_; }
     std::filesystem::path SettingsFile() const;
     QString HelpFile() const { return helpFile_; }
@@ -97,6 +112,8 @@ signals:
     void elementSelected(int n);
     void temperatureChanged(float kelvin);
     void namesChanged();
+    void tableChanged(); // the element count: the tiles to show, lists to fill
+    void groupLabelsChanged();
     void tableColorChanged();  // the background alone
     void tableColorsChanged(); // legend and background
     void elementInfoColorsChanged();
@@ -105,10 +122,15 @@ signals:
     void commandRequested(Command command);
 
 private:
+    void ReadCompleteData();
+
     ProgramLocation location_;
     std::string settingsFolder_;
     QString helpFile_;
-    ElementData elementData_;
+    ElementData classicData_;
+    ElementData completeData_; // empty until the complete table is first switched on
+    bool completeTable_ = false;
+    bool groupNumbers_ = false;
     AtomaraSettings settings_;
     int selected_ = 0;
     float temperature_ = kDefaultTemperature;

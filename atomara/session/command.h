@@ -7,7 +7,8 @@ namespace atomara {
 enum class Command {
     SaveConfigNow, SaveConfigOnExit, Exit,
     Toolbar, StatusBar, ElementOnTop, TrendsOnTop,
-    IupacProvisional, IupacRecommended, AcsRecommended, Options,
+    IupacProvisional, IupacRecommended, AcsRecommended, IupacCurrent, Options,
+    CompleteTable, RomanGroupLabels, NumberedGroupLabels,
     FindElement, SetTemperature, ElementInfoMenu, ElementInfoShow, Graph,
     HelpContents, About,
     // No menu item: the table's window comes forward, with the information window over

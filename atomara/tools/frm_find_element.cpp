@@ -75,6 +75,12 @@ TfrmFindElement::TfrmFindElement(AtomaraSession& session, const QWidget& mainWin
     FillNameLists();
     cmbProperty_->setCurrentIndex(0);
     platform::RunGuarded([this] { cmbPropertyChange(); });
+    // The lists follow the names and the elements of the table.
+    connect(&session_, &AtomaraSession::namesChanged, this, platform::Guarded([this] { FillNameLists(); }));
+    connect(&session_, &AtomaraSession::tableChanged, this, platform::Guarded([this] {
+                FillNameLists();
+                cmbPropertyChange();
+            }));
 }
 
 QWidget* TfrmFindElement::CreateSearchPage(const char* text, QLineEdit*& edit, QListWidget*& list)
@@ -172,9 +178,11 @@ void TfrmFindElement::CreateButtons()
 // Under the naming scheme in force now.
 void TfrmFindElement::FillNameLists()
 {
+    lstName_->clear();
+    lstSymbol_->clear();
     std::vector<std::string> names;
     std::vector<std::string> symbols;
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= session_.ElementCount(); ++n) {
         const std::string name = session_.Name(n);
         const std::string symbol = session_.Symbol(n);
         names.push_back(name + " - " + symbol);
@@ -238,8 +246,8 @@ void TfrmFindElement::cmbPropertyChange()
         ~Enable() { window->SetBusy(false); }
     } enableAgain{this};
 
-    std::vector<std::string> symbols(kElementCount + 1);
-    for (int n = 1; n <= kElementCount; ++n)
+    std::vector<std::string> symbols(static_cast<std::size_t>(session_.ElementCount()) + 1);
+    for (int n = 1; n <= session_.ElementCount(); ++n)
         symbols[static_cast<std::size_t>(n)] = session_.Symbol(n);
     property_ = BuildPropertyList(session_.Data(), symbols, property, platform::DecimalSeparator(),
                                   [] { platform::ProcessMessages(); }); // shows "Processing" once
@@ -279,7 +287,7 @@ void TfrmFindElement::butOKClick()
     const std::string word = FirstWord(SelectedEntry(list)).substr(0, kWordLength);
     int target = 0;
     if (!word.empty()) {
-        for (int n = 1; n <= kElementCount && target == 0; ++n)
+        for (int n = 1; n <= session_.ElementCount() && target == 0; ++n)
             if ((page == tabName ? session_.Name(n) : session_.Symbol(n)) == word)
                 target = n;
     }

@@ -105,6 +105,7 @@ TfrmGraph::TfrmGraph(AtomaraSession& session, const QWidget& mainWindow)
     savedBounds_ = saved.bounds;
     ApplyColors();
     connect(&session_, &AtomaraSession::trendGraphColorsChanged, this, [this] { ApplyColors(); });
+    connect(&session_, &AtomaraSession::tableChanged, this, [this] { Redraw(); }); // the axis runs to 109 or 118
     mnuShowSymbolPos_->setChecked(saved.showSymbolPos);
     mnuShowSymbolPosPopup_->setChecked(saved.showSymbolPos);
     if (saved.property >= 0 && saved.property < static_cast<int>(kElementProperties.size()))
@@ -258,7 +259,7 @@ void TfrmGraph::PlotGraph()
     painter.setFont(platform::WindowFont(13));
     const QFontMetrics metrics = painter.fontMetrics();
     const int th = metrics.height();
-    const int tw = metrics.horizontalAdvance(QStringLiteral("109"));
+    const int tw = metrics.horizontalAdvance(QString::number(session_.ElementCount()));
     const char separator = platform::DecimalSeparator();
     plot_ = PlotGraphValues(session_.Data(), property, width, height, th, tw,
                             [&metrics](const std::string& text) { return metrics.horizontalAdvance(platform::FromAnsi(text)); },
@@ -317,7 +318,7 @@ void TfrmGraph::pntGraphMouseMove(int x)
     QString text;
     if (const auto hover = atomara::HoverElement(plot_, x, pntGraph_->width())) {
         hoverElement_ = *hover;
-        if (hoverElement_ >= 1 && hoverElement_ <= kElementCount) {
+        if (hoverElement_ >= 1 && hoverElement_ <= session_.ElementCount()) {
             text = platform::FromAnsi(GraphHoverText(plot_, hoverElement_, session_.Name(hoverElement_),
                                                      session_.Symbol(hoverElement_),
                                                      session_.Data().Field(hoverElement_, displayField_)));
@@ -329,7 +330,7 @@ void TfrmGraph::pntGraphMouseMove(int x)
 
 void TfrmGraph::ElementInfoClick()
 {
-    if (hoverElement_ < 1 || hoverElement_ > kElementCount)
+    if (hoverElement_ < 1 || hoverElement_ > session_.ElementCount())
         return;
     session_.Select(hoverElement_);
     session_.RunCommand(Command::ElementInfoShow);

@@ -99,6 +99,33 @@ TEST(ElementData, FaultsRaiseTheStandardErrors)
     }
 }
 
+// Elements 110..118 come from a file of their own after the classic 109; lines past the
+// classic file's last element never reach them, and a short file is refused by name.
+TEST(ElementData, TheCompleteTableAppendsElements110To118)
+{
+    const auto classic = ElementData::Parse(MakeDataFile(109) + "trailing\r\n", '.');
+    EXPECT_EQ(classic.ElementCount(), 109);
+    const auto added = ElementData::Parse(MakeDataFile(9, [](int n, int f, std::string& line) {
+                                              if (f == field::Name) line = "added" + std::to_string(n);
+                                          }),
+                                          '.');
+    const ElementData complete = classic.WithAddedElements(added, "atomara-110-118.bkp");
+    EXPECT_EQ(complete.ElementCount(), 118);
+    EXPECT_EQ(complete.Field(109, 34), "e109f34");
+    EXPECT_EQ(complete.Field(110, field::Name), "added1");
+    EXPECT_EQ(complete.Field(118, field::Name), "added9");
+    EXPECT_THROW(complete.Field(119, 0), platform::EListError);
+
+    const auto shortAdded = ElementData::Parse(MakeDataFile(8), '.');
+    try {
+        classic.WithAddedElements(shortAdded, "atomara-110-118.bkp");
+        FAIL();
+    } catch (const platform::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "atomara-110-118.bkp holds 280 lines; 315 are needed for elements 110 to 118");
+    }
+    EXPECT_THROW(ElementData::Parse(MakeDataFile(108), '.').WithAddedElements(added, "x"), platform::EListError);
+}
+
 TEST(TileData, SyntheticElementsKeepZeroPoints)
 {
     testsupport::TempFolder folder;

@@ -13,7 +13,7 @@ namespace {
 ElementData Data(const std::function<void(int, int, std::string&)>& edit)
 {
     std::vector<std::string> lines;
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= kClassicElementCount; ++n)
         for (int f = 0; f < kFieldsPerElement; ++f) {
             std::string line = "e" + std::to_string(n) + "f" + std::to_string(f);
             edit(n, f, line);

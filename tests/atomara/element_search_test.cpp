@@ -31,7 +31,7 @@ namespace {
 ElementData DensityData(const std::map<int, std::string>& values)
 {
     std::vector<std::string> lines;
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= kClassicElementCount; ++n)
         for (int f = 0; f < kFieldsPerElement; ++f) {
             const auto value = values.find(n);
             std::string line = "--";
@@ -46,8 +46,8 @@ ElementData DensityData(const std::map<int, std::string>& values)
 
 std::vector<std::string> Symbols()
 {
-    std::vector<std::string> symbols(kElementCount + 1);
-    for (int n = 1; n <= kElementCount; ++n)
+    std::vector<std::string> symbols(kClassicElementCount + 1);
+    for (int n = 1; n <= kClassicElementCount; ++n)
         symbols[static_cast<std::size_t>(n)] = "S" + std::to_string(n);
     return symbols;
 }

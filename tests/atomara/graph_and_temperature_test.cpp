@@ -14,7 +14,7 @@ namespace {
 ElementData WeightData(const std::map<int, std::string>& values)
 {
     std::vector<std::string> lines;
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= kClassicElementCount; ++n)
         for (int f = 0; f < kFieldsPerElement; ++f) {
             const auto value = values.find(n);
             lines.push_back((f == field::AtomicWeight || f == field::AtomicWeightText) && value != values.end()

@@ -195,8 +195,8 @@ TEST_F(ToolWindows2Test, SetTemperatureKeysTypeOverTheWholeEntry)
 TEST_F(ToolWindows2Test, OptionsRecolourExactlyWhatTheyChoose)
 {
     Start();
-    std::array<platform::TColor, kElementCount + 1> before{};
-    for (int n = 1; n <= kElementCount; ++n)
+    std::array<platform::TColor, kClassicElementCount + 1> before{};
+    for (int n = 1; n <= kClassicElementCount; ++n)
         before[static_cast<std::size_t>(n)] = Tile(n)->NumberColor();
     WithOpen<TfrmOptions>(Command::Options, [&](TfrmOptions& options) {
         dialogs.AnswerColor(QColor(0, 200, 0));
@@ -205,7 +205,7 @@ TEST_F(ToolWindows2Test, OptionsRecolourExactlyWhatTheyChoose)
         options.OKClick();
     });
     int recoloured = 0;
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= kClassicElementCount; ++n) {
         const bool nonmetal = CategoryOf(n) == ElementCategory::Nonmetal;
         recoloured += Tile(n)->NumberColor() != before[static_cast<std::size_t>(n)];
         EXPECT_EQ(Tile(n)->NumberColor() == platform::MakeRgb(0, 200, 0), nonmetal) << n;

@@ -1,5 +1,7 @@
 #include "atomara/core/keyboard_navigation.h"
 
+#include "atomara/core/element_data.h"
+
 #include <gtest/gtest.h>
 
 using namespace atomara;
@@ -23,20 +25,41 @@ TEST(KeyboardNavigation, ArrowsFollowTheRowsAndColumns)
     // The designed table and a large one: the probes hit the same tiles.
     for (const auto& [width, height] : {std::pair{332, 236}, std::pair{908, 635}})
         for (const auto& c : cases)
-            EXPECT_EQ(Neighbour(c.from, c.key, width, height), c.to)
+            EXPECT_EQ(Neighbour(c.from, c.key, width, height, kClassicElementCount), c.to)
+                << c.from << " key " << static_cast<int>(c.key) << " in " << width << "x" << height;
+}
+
+// Period 7 runs on to oganesson, and columns 9 to 17 no longer jump over it.
+TEST(KeyboardNavigation, TheCompleteTableWalksAcrossElements110To118)
+{
+    struct Case { int from; ArrowKey key; int to; };
+    const Case cases[] = {
+        {109, ArrowKey::Right, 110}, {110, ArrowKey::Left, 109}, {118, ArrowKey::Right, 87},
+        {87, ArrowKey::Left, 118},   {78, ArrowKey::Down, 110},  {86, ArrowKey::Down, 118},
+        {110, ArrowKey::Up, 78},     {118, ArrowKey::Up, 86},    {63, ArrowKey::Up, 110},
+        {71, ArrowKey::Up, 118},     {110, ArrowKey::Down, 63},  {118, ArrowKey::Down, 71},
+        {104, ArrowKey::Down, 57},   {2, ArrowKey::Up, 103},     {88, ArrowKey::Right, 104},
+    };
+    for (const auto& [width, height] : {std::pair{332, 236}, std::pair{908, 635}})
+        for (const auto& c : cases)
+            EXPECT_EQ(Neighbour(c.from, c.key, width, height, kCompleteElementCount), c.to)
                 << c.from << " key " << static_cast<int>(c.key) << " in " << width << "x" << height;
 }
 
 TEST(KeyboardNavigation, TabWrapsBetweenTheEnds)
 {
-    EXPECT_EQ(NextByTab(109, false), 1);
-    EXPECT_EQ(NextByTab(1, true), 109);
-    EXPECT_EQ(NextByTab(26, false), 27);
-    EXPECT_EQ(NextByTab(26, true), 25);
+    EXPECT_EQ(NextByTab(109, false, kClassicElementCount), 1);
+    EXPECT_EQ(NextByTab(1, true, kClassicElementCount), 109);
+    EXPECT_EQ(NextByTab(26, false, kClassicElementCount), 27);
+    EXPECT_EQ(NextByTab(26, true, kClassicElementCount), 25);
+    EXPECT_EQ(NextByTab(109, false, kCompleteElementCount), 110);
+    EXPECT_EQ(NextByTab(118, false, kCompleteElementCount), 1);
+    EXPECT_EQ(NextByTab(1, true, kCompleteElementCount), 118);
 }
 
 TEST(KeyboardNavigation, RightAndLeftAreInverses)
 {
-    for (int n = 1; n <= 109; ++n)
-        EXPECT_EQ(LeftOf(RightOf(n)), n) << n;
+    for (const int count : {kClassicElementCount, kCompleteElementCount})
+        for (int n = 1; n <= count; ++n)
+            EXPECT_EQ(LeftOf(RightOf(n, count), count), n) << n << " of " << count;
 }

@@ -26,7 +26,7 @@ protected:
     MainWindowFixture()
     {
         platform::SetScreenDpi(120);
-        for (const char* file : {"atomara.bkp", "atomback.bmp"})
+        for (const char* file : {"atomara.bkp", "atomara-110-118.bkp", "atomback.bmp"})
             std::filesystem::copy_file(std::filesystem::path(ATOMARA_DATA) / file, programFolder.Path() / file);
         // Past the first-start questions unless a test writes its own file.
         settingsFolder.Write("atomara.ini", "[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n");

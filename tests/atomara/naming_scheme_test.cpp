@@ -4,7 +4,7 @@
 
 using namespace atomara;
 
-TEST(NamingScheme, NamesOfElements104To109)
+TEST(NamingScheme, NamesOfElements104To118)
 {
     struct Case { NamingScheme scheme; int n; const char* symbol; const char* name; };
     const Case cases[] = {
@@ -17,6 +17,17 @@ TEST(NamingScheme, NamesOfElements104To109)
         {NamingScheme::AcsRecommended, 105, "Ha", "Hahnium"},
         {NamingScheme::AcsRecommended, 107, "Ns", "Nielsbohrium"},
         {NamingScheme::AcsRecommended, 109, "Mt", "Meitnerium"},
+        {NamingScheme::IupacCurrent, 104, "Rf", "Rutherfordium"},
+        {NamingScheme::IupacCurrent, 105, "Db", "Dubnium"},
+        {NamingScheme::IupacCurrent, 108, "Hs", "Hassium"},
+        {NamingScheme::IupacCurrent, 110, "Ds", "Darmstadtium"},
+        {NamingScheme::IupacCurrent, 113, "Nh", "Nihonium"},
+        {NamingScheme::IupacCurrent, 117, "Ts", "Tennessine"},
+        {NamingScheme::IupacCurrent, 118, "Og", "Oganesson"},
+        // The older schemes named nothing past 109: the systematic names stand there.
+        {NamingScheme::IupacProvisional, 110, "Uun", "Ununnilium"},
+        {NamingScheme::IupacRecommended, 114, "Uuq", "Ununquadium"},
+        {NamingScheme::AcsRecommended, 118, "Uuo", "Ununoctium"},
     };
     for (const auto& c : cases) {
         const auto name = NameUnderScheme(c.scheme, c.n);
@@ -25,14 +36,16 @@ TEST(NamingScheme, NamesOfElements104To109)
         EXPECT_STREQ(name->name, c.name);
     }
     EXPECT_FALSE(NameUnderScheme(NamingScheme::AcsRecommended, 103));
-    EXPECT_FALSE(NameUnderScheme(NamingScheme::AcsRecommended, 110));
+    EXPECT_FALSE(NameUnderScheme(NamingScheme::IupacCurrent, 103));
+    EXPECT_FALSE(NameUnderScheme(NamingScheme::IupacCurrent, 119));
 }
 
-TEST(NamingScheme, SettingOutsideOneToThreeFallsBackToProvisional)
+TEST(NamingScheme, SettingOutsideOneToFourFallsBackToProvisional)
 {
     EXPECT_EQ(NamingSchemeFromSetting(2), NamingScheme::IupacRecommended);
     EXPECT_EQ(NamingSchemeFromSetting(3), NamingScheme::AcsRecommended);
-    for (const int value : {0, 4, -1, 42})
+    EXPECT_EQ(NamingSchemeFromSetting(4), NamingScheme::IupacCurrent);
+    for (const int value : {0, 5, -1, 42})
         EXPECT_EQ(NamingSchemeFromSetting(value), NamingScheme::IupacProvisional) << value;
 }
 

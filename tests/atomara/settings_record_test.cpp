@@ -42,6 +42,28 @@ TEST(SettingsRecord, MissingFileGivesEveryDefault)
     EXPECT_FALSE(s.temperatureWindow.tab.has_value());
     EXPECT_EQ(s.legend[0], platform::clRed);
     EXPECT_FALSE(s.tableBackground.has_value());
+    EXPECT_FALSE(s.general.completeTable.has_value());
+    EXPECT_FALSE(s.general.groupNumbers.has_value());
+}
+
+// The options of the complete table are written once set, and a file that never had
+// them is saved without them, as before they existed.
+TEST(SettingsRecord, CompleteTableAndGroupNumbersAreWrittenOnceSet)
+{
+    testsupport::TempFolder folder;
+    AtomaraSettings s = ReadFrom(folder, '.');
+    WriteTo(folder, s);
+    const std::string classic = folder.Read("atomara.ini");
+    EXPECT_EQ(classic.find("Complete Table"), std::string::npos);
+    EXPECT_EQ(classic.find("Group Numbers"), std::string::npos);
+
+    s.general.completeTable = true;
+    s.general.groupNumbers = false;
+    WriteTo(folder, s);
+    const AtomaraSettings r = ReadFrom(folder, '.');
+    EXPECT_EQ(r.general.completeTable, true);
+    EXPECT_EQ(r.general.groupNumbers, false);
+    EXPECT_NE(folder.Read("atomara.ini").find("Complete Table=1"), std::string::npos);
 }
 
 TEST(SettingsRecord, RoundTripWithEitherSeparator)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace atomara;
 
@@ -17,19 +18,24 @@ const ElementData& Shipped()
     return data;
 }
 
+void ExpectCrLfLines(const char* path)
+{
+    const auto bytes = platform::ReadFileBytes(path);
+    ASSERT_TRUE(bytes) << path;
+    for (std::size_t i = 0; i < bytes->size(); ++i) {
+        if ((*bytes)[i] == '\n') {
+            ASSERT_TRUE(i > 0 && (*bytes)[i - 1] == '\r') << path << ": bare LF at byte " << i;
+        }
+    }
+    EXPECT_TRUE(bytes->ends_with("\r\n")) << path;
+}
+
 } // namespace
 
 TEST(ShippedData, HasOneBlockPerElementWithCrLfLines)
 {
-    const auto bytes = platform::ReadFileBytes(SHIPPED_DATA_FILE);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(Shipped().Lines().size(), static_cast<std::size_t>(kElementCount * kFieldsPerElement));
-    for (std::size_t i = 0; i < bytes->size(); ++i) {
-        if ((*bytes)[i] == '\n') {
-            ASSERT_TRUE(i > 0 && (*bytes)[i - 1] == '\r') << "bare LF at byte " << i;
-        }
-    }
-    EXPECT_TRUE(bytes->ends_with("\r\n"));
+    ExpectCrLfLines(SHIPPED_DATA_FILE);
+    EXPECT_EQ(Shipped().Lines().size(), static_cast<std::size_t>(kClassicElementCount * kFieldsPerElement));
     EXPECT_EQ(Shipped().Field(1, field::Symbol), "H");
     EXPECT_EQ(Shipped().Field(26, field::Name), "Iron");
     EXPECT_EQ(Shipped().Field(103, field::Symbol), "Lr");
@@ -37,7 +43,7 @@ TEST(ShippedData, HasOneBlockPerElementWithCrLfLines)
 
 TEST(ShippedData, NumericFieldsAreUnknownOrNumbers)
 {
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= kClassicElementCount; ++n) {
         for (int f = field::FirstNumeric; f <= field::LastNumeric; ++f) {
             const auto& text = Shipped().Field(n, f);
             if (text != kUnknownValue) {
@@ -56,7 +62,7 @@ TEST(ShippedData, NumericFieldsAreUnknownOrNumbers)
 
 TEST(ShippedData, SyntheticFlagAndPhaseTemperatures)
 {
-    for (int n = 1; n <= kElementCount; ++n) {
+    for (int n = 1; n <= kClassicElementCount; ++n) {
         const bool synthetic = n == 43 || n == 61 || n >= 93;
         EXPECT_EQ(Shipped().Field(n, field::Synthetic), synthetic ? "1" : "0") << n;
         // Arsenic sublimes at normal pressure below its melting point (under pressure).
@@ -73,6 +79,44 @@ TEST(ShippedData, DensityIsGramsPerCubicCentimetreForGasesToo)
     EXPECT_TRUE(Shipped().Field(1, field::DensityText).ends_with("g/L (Gas 273K)"));
     EXPECT_NEAR(platform::StrToFloat(Shipped().Field(1, field::Density), '.'), 0.0000899, 0.000001);
     EXPECT_EQ(Shipped().Field(26, field::DensityText).back() == ')', false);
+}
+
+// The elements named after 109 ship in a file of their own, which the program appends
+// to the older one; read here the same way, so that they are elements 110 to 118.
+TEST(ShippedData, LaterElementsFollowAsDarmstadtiumToOganesson)
+{
+    struct Later { const char* name; const char* symbol; };
+    const Later later[] = {
+        {"Darmstadtium", "Ds"}, {"Roentgenium", "Rg"}, {"Copernicium", "Cn"},
+        {"Nihonium", "Nh"},     {"Flerovium", "Fl"},   {"Moscovium", "Mc"},
+        {"Livermorium", "Lv"},  {"Tennessine", "Ts"},  {"Oganesson", "Og"},
+    };
+    ExpectCrLfLines(SHIPPED_LATER_DATA_FILE);
+    const auto added = ElementData::Load(SHIPPED_LATER_DATA_FILE, '.');
+    ASSERT_EQ(added.Lines().size(), std::size(later) * kFieldsPerElement);
+    const ElementData all = Shipped().WithAddedElements(added, SHIPPED_LATER_DATA_FILE);
+    ASSERT_EQ(all.ElementCount(), kCompleteElementCount);
+
+    for (int i = 0; i < static_cast<int>(std::size(later)); ++i) {
+        const int n = kClassicElementCount + 1 + i;
+        EXPECT_EQ(all.Field(n, field::Name), later[i].name);
+        EXPECT_EQ(all.Field(n, field::Symbol), later[i].symbol);
+        EXPECT_EQ(all.Field(n, field::Synthetic), "1") << n;
+        for (int f = field::FirstNumeric; f <= field::LastNumeric; ++f) {
+            const auto& text = all.Field(n, f);
+            if (text != kUnknownValue) {
+                EXPECT_TRUE(platform::TryStrToFloat(text, '.')) << "element " << n << " field " << f << ": " << text;
+            }
+        }
+        // The weight is the mass number of the longest-lived isotope, written as an integer.
+        const auto& weight = all.Field(n, field::AtomicWeight);
+        EXPECT_EQ(all.Field(n, field::AtomicWeightText), weight) << n;
+        if (weight != kUnknownValue) {
+            const auto massNumber = platform::TryStrToInt(weight);
+            EXPECT_TRUE(massNumber && *massNumber >= 270 && *massNumber <= 300) << n << ": " << weight;
+        }
+        EXPECT_NO_THROW(TileDataFor(all, n, '.')) << n;
+    }
 }
 
 // Published reference values (CRC Handbook / IUPAC), independent of the sources the

@@ -30,6 +30,8 @@ TEST(TableLayout, GridPositionsOfTheTiles)
         {19, 3, 75},     {36, 17 * 18 + 3, 75},  {56, 18 + 3, 123},     {57, 3 * 18 + 3, 183},
         {71, 17 * 18 + 3, 183}, {72, 3 * 18 + 3, 123}, {89, 3 * 18 + 3, 207}, {103, 17 * 18 + 3, 207},
         {104, 3 * 18 + 3, 147}, {109, 8 * 18 + 3, 147},
+        // The complete table fills period 7 to group 18.
+        {110, 9 * 18 + 3, 147}, {113, 12 * 18 + 3, 147}, {118, 17 * 18 + 3, 147},
     };
     for (const auto& c : cases) {
         const Rect tile = TileRect(c.n, 332, 236);
@@ -37,10 +39,14 @@ TEST(TableLayout, GridPositionsOfTheTiles)
         EXPECT_EQ(tile.top, c.top) << c.n;
     }
     // Column 2 of periods 6 and 7 stays empty.
-    for (int n = 1; n <= 109; ++n) {
+    for (int n = 1; n <= 118; ++n) {
         const GridCell cell = GridCellOf(n);
         EXPECT_FALSE(cell.column == 2 && (cell.halfRows == 10 || cell.halfRows == 12)) << n;
     }
+    // No two tiles of the complete table share a place.
+    for (int a = 1; a <= 118; ++a)
+        for (int b = a + 1; b <= 118; ++b)
+            EXPECT_NE(TileRect(a, 332, 236), TileRect(b, 332, 236)) << a << " and " << b;
 }
 
 TEST(TableLayout, FontSizeIsTheLargestThatFits)
@@ -56,9 +62,14 @@ TEST(TableLayout, FontSizeIsTheLargestThatFits)
 
 namespace {
 
-TableLayoutInput Input(int width, int height, int labelWidth)
+TableLayoutInput Input(int width, int height, int labelWidth, bool groupNumbers = false)
 {
-    TableLayoutInput input{width, height, {}, {80, 40}};
+    TableLayoutInput input;
+    input.tableWidth = width;
+    input.tableHeight = height;
+    input.elementCount = 118;
+    input.groupNumbers = groupNumbers;
+    input.legendSize = {80, 40};
     for (auto& size : input.groupLabelSizes)
         size = {labelWidth, 14};
     return input;
@@ -92,6 +103,32 @@ TEST(TableLayout, GroupLabelsLegendAndGuideLines)
 
     const TableLayout low = ComputeTableLayout(Input(908, 160, 30));
     EXPECT_FALSE(low.legendVisible);
+}
+
+// Numbers label every column: 8 and 10 join the 9 that stands where "VIIIA" did, and
+// the roof over three columns goes.
+TEST(TableLayout, GroupNumbersLabelEveryColumn)
+{
+    const TableLayout numbers = ComputeTableLayout(Input(908, 635, 20, true));
+    EXPECT_TRUE(numbers.groupLabelsVisible);
+    EXPECT_FALSE(numbers.groupLinesVisible);
+    for (const auto& [label, tile] : {std::pair{16, 26}, std::pair{7, 27}, std::pair{17, 28}, std::pair{1, 20}}) {
+        EXPECT_EQ(numbers.groupLabels[label].left, numbers.tiles[tile].left + 25 - 10) << label;
+        EXPECT_EQ(numbers.groupLabels[label].top, numbers.tiles[label == 1 ? 4 : 21].top - 16) << label;
+    }
+    EXPECT_EQ(numbers.tiles[118], TileRect(118, 908, 635));
+
+    const TableLayout roman = ComputeTableLayout(Input(908, 635, 20));
+    EXPECT_TRUE(roman.groupLinesVisible);
+    EXPECT_EQ(roman.groupLabels[16], Rect{});
+    EXPECT_EQ(roman.groupLabels[17], Rect{});
+
+    std::string captions;
+    for (std::size_t i = 0; i < kGroupLabelCount; ++i)
+        captions += std::string(GroupLabelCaption(i, true)) + " ";
+    EXPECT_EQ(captions, "1 2 3 4 5 6 7 9 11 12 13 14 15 16 17 18 8 10 ");
+    EXPECT_STREQ(GroupLabelCaption(7, false), "VIIIA");
+    EXPECT_STREQ(GroupLabelCaption(16, false), "");
 }
 
 TEST(TableLayout, ToolBarStatusBarAndLegend)

@@ -11,7 +11,7 @@ namespace {
 ElementData DataWith(const std::function<std::string(int)>& value)
 {
     std::vector<std::string> lines;
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= kClassicElementCount; ++n)
         for (int f = 0; f < kFieldsPerElement; ++f)
             lines.push_back(f == 25 ? value(n) : "x");
     return ElementData(std::move(lines));
@@ -72,7 +72,7 @@ TEST(Trends, HugeValuesKeepTheirRanking)
 TEST(Trends, DegenerateProperties)
 {
     const TileDepths allMissing = TrendDepths(DataWith([](int) { return std::string("--"); }), 25, 20, '.');
-    for (int n = 1; n <= kElementCount; ++n)
+    for (int n = 1; n <= kClassicElementCount; ++n)
         EXPECT_EQ(allMissing[static_cast<std::size_t>(n)], -1);
 
     // One value for everyone: no division by zero, every element in the middle.

@@ -120,8 +120,11 @@ for i in 2 3; do
   menu "View > item $i (on)" '' v "$i"
   menu "View > item $i (off)" '' v "$i"
 done
-for i in 1 2 0; do menu "View > Naming Scheme > $i" '' v 4 "$i"; done
-menu "View > Options" '^Options\|$' v 5
+menu "View > Complete Table (on)" '' v 4
+menu "View > Complete Table (off)" '' v 4
+for i in 1 2 3 0; do menu "View > Naming Scheme > $i" '' v 5 "$i"; done
+for i in 1 0; do menu "View > Group Labels > $i" '' v 6 "$i"; done
+menu "View > Options" '^Options\|$' v 7
 menu "Element > Find Element" '^Find Element\|$' e 0
 menu "Element > Set Temperature" '^Set Temperature\|$' e 1
 focus "$main"

@@ -8,7 +8,8 @@ source_dir=$2
 
 check_tree() { # ROOT: the desktop files and everything the programs ship
   local root=$1 f
-  for f in bin/atomara bin/mensuro libexec/mensuro-window share/atomara/atomara.bkp share/atomara/atomback.bmp \
+  for f in bin/atomara bin/mensuro libexec/mensuro-window share/atomara/atomara.bkp \
+           share/atomara/atomara-110-118.bkp share/atomara/atomback.bmp \
            share/atomara/help/atomara/index.html share/mensuro/data/Length.VAL share/mensuro/help/conveng/5.html \
            share/icons/hicolor/48x48/apps/org.sciencedesk.atomara.png \
            share/icons/hicolor/scalable/apps/org.sciencedesk.mensuro.svg \

@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Build atomara.bkp, the element table the program loads at start-up.
+"""Build atomara.bkp and atomara-110-118.bkp, the element tables of atomara.
+
+atomara.bkp holds elements 1-109, the table the program has always shown;
+atomara-110-118.bkp holds the nine elements named since, which the program
+appends when it shows today's table.  Both are built by the same run.
 
 The values come from openly licensed data carried by Debian packages
 (see ../DATA-SOURCES.md).  fetch_sources.sh downloads and unpacks them and
@@ -9,8 +13,8 @@ runs this script; it can also be run by hand:
 
 --root is a directory into which the .deb files were unpacked with
 `dpkg-deb -x`, --elemental is the output of dump_elemental.  With --check
-nothing is written: the table is rebuilt in memory, compared with the
-committed file, and every place where the sources disagree beyond the
+nothing is written: both tables are rebuilt in memory, compared with the
+committed files, and every place where the sources disagree beyond the
 reporting tolerance is listed.
 
 Only the standard library is used, and nothing from the packages is
@@ -32,10 +36,17 @@ from decimal import Decimal
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-DEFAULT_OUTPUT = HERE.parent / "atomara.bkp"
+DEFAULT_OUTPUT_DIR = HERE.parent
 ACID_BASE_CSV = HERE / "acid_base.csv"
 
-LAST_ELEMENT = 109
+LAST_ELEMENT = 118
+# Elements 110 and up were named after the program's table was drawn up; they
+# go to a file of their own so that atomara.bkp stays as it has always been.
+FIRST_LATER = 110
+OUTPUTS = {
+    "atomara.bkp": range(1, FIRST_LATER),
+    "atomara-110-118.bkp": range(FIRST_LATER, LAST_ELEMENT + 1),
+}
 FIELDS_PER_ELEMENT = 35
 MISSING = "--"
 
@@ -54,6 +65,19 @@ SYSTEMATIC = {
     108: ("Unniloctium", "Uno"),
     109: ("Unnilenium", "Une"),
 }
+
+# Elements 110-118 have been made a few atoms at a time.  Apart from the mass
+# numbers of their isotopes none of the quantities in the table has been
+# measured for them; what the sources carry beyond that are predictions (or
+# slips, such as pymatgen's first ionization potential of 65 eV for Ds).  Only
+# these fields are taken from the sources for them; every other one is "--".
+KNOWN_FOR_LATER = {"name", "symbol", "weight", "configuration"}
+
+# For the later elements longer-lived isotopes keep being found, so when the
+# sources disagree on the mass number the most recent one (pymatgen 2022)
+# wins the tie: bodr and libelemental still give 285/284 for Nh and 289/288
+# for Mc, whose longest-lived known isotopes are now 286 and 290.
+LATER_ORDER = {"weight": "pymatgen bodr elemental"}
 
 EV_PER_KJ_MOL = 1 / 96.48533212
 
@@ -172,7 +196,7 @@ def read_pymatgen(root: Path) -> dict:
     with opener(path, "rt", encoding="utf-8") as f:
         data = json.load(f)
     out = {}
-    for e in data.values():
+    for symbol, e in data.items():
         z = e["Atomic no"]
         if z > LAST_ELEMENT:
             continue
@@ -192,6 +216,8 @@ def read_pymatgen(root: Path) -> dict:
         states = e.get("Common oxidation states")
         radius = get("Atomic radius")
         out[z] = {
+            "name": e.get("Name"),
+            "symbol": symbol,
             "weight": number(e.get("Atomic mass")),
             "boiling": number(get("Boiling point")),
             "melting": number(get("Melting point")),
@@ -228,11 +254,13 @@ def literal_assignments(path: Path) -> dict:
     return found
 
 
-def read_periodictable(root: Path, symbols: dict) -> dict:
+def read_periodictable(root: Path) -> dict:
     hits = sorted(root.rglob("periodictable/density.py"))
     if not hits:
         raise SystemExit(f"periodictable/density.py not found under {root}")
     pkg = hits[0].parent
+    # number: [name, symbol, common ions, uncommon ions]
+    base = literal_assignments(pkg / "core.py")["element_base"]
     densities = literal_assignments(pkg / "density.py")["element_densities"]
     structures = literal_assignments(pkg / "crystal_structure.py")["crystal_structures"]
     cordero = literal_assignments(pkg / "covalent_radius.py")["Cordero"]
@@ -242,12 +270,16 @@ def read_periodictable(root: Path, symbols: dict) -> dict:
         if len(parts) >= 3 and parts[0] != "-":  # "-" rows are other spin states
             radii[int(parts[0])] = float(parts[2])
     out = {}
-    for z, symbol in symbols.items():
+    for z, (name, symbol, *_) in base.items():
+        if not 1 <= z <= LAST_ELEMENT:
+            continue
         d = densities.get(symbol)
         if isinstance(d, tuple):
             d = d[0]
         s = structures[z] if z < len(structures) else None
         out[z] = {
+            "name": name,
+            "symbol": symbol,
             "density": d,  # liquids at the boiling point for gases; ignored there
             "crystal": CRYSTAL_CODES.get(s["symmetry"]) if s else None,
             "covalent_radius": radii.get(z),
@@ -270,6 +302,7 @@ def read_elemental(tsv: Path) -> dict:
             covalent = num("covalent_radius_pm")
             config = v["configuration"]
             out[z] = {
+                "symbol": v["symbol"],
                 "weight": num("mass"),
                 "boiling": num("boiling_K"),
                 "melting": num("melting_K"),
@@ -324,6 +357,10 @@ NUMERIC_FIELDS = {
     "covalent_radius":      ("periodictable | bodr elemental", 0.01, 0.10, 3, (0.2, 3)),
 }
 TEXT_FIELDS = {
+    # Names and symbols are voted on only for the later elements; 1-109 keep
+    # bodr's spellings (or the systematic names above).
+    "name": "pymatgen periodictable bodr",
+    "symbol": "pymatgen periodictable elemental bodr",
     "configuration": "bodr elemental pymatgen",
     "oxidation": "pymatgen elemental",
     "crystal": "periodictable elemental",
@@ -359,10 +396,24 @@ class Builder:
                 out.append((name, value))
         return out
 
+    def unknown(self, z, field, order) -> bool:
+        """True for a field of a later element that nobody has measured; any
+        value a source has for it is listed by --check as left out."""
+        if z < FIRST_LATER or field in KNOWN_FOR_LATER:
+            return False
+        present = self.values(z, field, order.replace("|", " "))
+        if present:
+            self.disagreements.append((z, field, MISSING, "not measured, left out", present))
+        return True
+
     def numeric(self, z, field) -> str:
         if (z, field) in OVERRIDES:
             return OVERRIDES[(z, field)]
         order, tol, report_tol, digits, (low, high) = NUMERIC_FIELDS[field]
+        if z >= FIRST_LATER:
+            order = LATER_ORDER.get(field, order)
+        if self.unknown(z, field, order):
+            return MISSING
         used, _, checked = order.partition("|")
         candidates = [(s, v) for s, v in self.values(z, field, used) if low <= v <= high]
         if field == "density" and self.sources["elemental"].get(z, {}).get("gas"):
@@ -381,7 +432,14 @@ class Builder:
     def text(self, z, field) -> str:
         if (z, field) in OVERRIDES:
             return OVERRIDES[(z, field)]
+        if self.unknown(z, field, TEXT_FIELDS[field]):
+            return MISSING
         candidates = self.values(z, field, TEXT_FIELDS[field])
+        if field in ("name", "symbol"):
+            # A source older than an element's name still carries the
+            # three-letter placeholder (Uut, Ununtrium); it gets no say.
+            candidates = [(s, v) for s, v in candidates
+                          if len(self.sources[s][z].get("symbol") or "") < 3]
         if field == "configuration":
             candidates = [(s, " ".join(v.split())) for s, v in candidates]
         if not candidates:
@@ -392,18 +450,32 @@ class Builder:
             self.disagreements.append((z, field, value, src, others))
         return value
 
+    def identity(self, z: int) -> tuple[str, str]:
+        if z in SYSTEMATIC:
+            return SYSTEMATIC[z]
+        if z < FIRST_LATER:
+            bodr = self.sources["bodr"][z]
+            return bodr["name"], bodr["symbol"]
+        name, symbol = self.text(z, "name"), self.text(z, "symbol")
+        if MISSING in (name, symbol):
+            raise SystemExit(f"Z={z}: no source gives the element's name and symbol")
+        return name, symbol
+
     def element(self, z: int) -> list[str]:
-        bodr = self.sources["bodr"][z]
-        name, symbol = SYSTEMATIC.get(z, (bodr["name"], bodr["symbol"]))
+        name, symbol = self.identity(z)
         n = {f: self.numeric(z, f) for f in NUMERIC_FIELDS}
 
         # Conductivity in 10^6/(ohm cm) is 1/resistivity in 10^-8 ohm m.
         rho = self.sources["pymatgen"].get(z, {}).get("resistivity")
+        if self.unknown(z, "resistivity", "pymatgen"):
+            rho = None
         conductivity = OVERRIDES.get((z, "conductivity"),
                                      significant(1 / rho, 3) if rho else MISSING)
 
         gas = self.sources["elemental"].get(z, {}).get("gas")
         gas_density = self.sources["elemental"].get(z, {}).get("gas_density")
+        if self.unknown(z, "gas_density", "elemental"):
+            gas = gas_density = None
         if gas and gas_density:
             grams_per_litre = Decimal(significant(gas_density, 5))
             density_text = f"{plain(grams_per_litre)} g/L (Gas 273K)"
@@ -472,11 +544,11 @@ TWINS = {2: 21, 3: 22, 4: 23, 5: 24, 10: 25, 11: 26, 12: 27, 13: 28, 14: 29,
          15: 30, 16: 31, 17: 32, 18: 33, 19: 34}
 
 
-def validate(lines: list[str]) -> None:
+def validate(lines: list[str], elements: range) -> None:
     """The invariants the loader relies on; fail the build rather than ship."""
-    assert len(lines) == LAST_ELEMENT * FIELDS_PER_ELEMENT
-    for z in range(1, LAST_ELEMENT + 1):
-        f = lines[(z - 1) * FIELDS_PER_ELEMENT: z * FIELDS_PER_ELEMENT]
+    assert len(lines) == len(elements) * FIELDS_PER_ELEMENT
+    for i, z in enumerate(elements):
+        f = lines[i * FIELDS_PER_ELEMENT: (i + 1) * FIELDS_PER_ELEMENT]
         where = f"Z={z} {f[1]}"
         for i in range(21, 35):
             if f[i] != MISSING:
@@ -496,22 +568,23 @@ def validate(lines: list[str]) -> None:
             text.encode("cp1252")
 
 
-def build(root: Path, elemental_tsv: Path) -> tuple[bytes, list]:
-    bodr = read_bodr(root)
-    symbols = {z: e["symbol"] for z, e in bodr.items()}
+def build(root: Path, elemental_tsv: Path) -> tuple[dict, list]:
+    """Returns {file name: bytes} for OUTPUTS and the disagreements."""
     sources = {
-        "bodr": bodr,
+        "bodr": read_bodr(root),
         "pymatgen": read_pymatgen(root),
-        "periodictable": read_periodictable(root, symbols),
+        "periodictable": read_periodictable(root),
         "elemental": read_elemental(elemental_tsv),
     }
     builder = Builder(sources, read_acid_base(ACID_BASE_CSV))
-    lines = []
-    for z in range(1, LAST_ELEMENT + 1):
-        lines.extend(builder.element(z))
-    validate(lines)
-    data = "".join(line + "\r\n" for line in lines).encode("cp1252")
-    return data, builder.disagreements
+    files = {}
+    for file_name, elements in OUTPUTS.items():
+        lines = []
+        for z in elements:
+            lines.extend(builder.element(z))
+        validate(lines, elements)
+        files[file_name] = "".join(line + "\r\n" for line in lines).encode("cp1252")
+    return files, builder.disagreements
 
 
 def report(disagreements, out=sys.stdout) -> None:
@@ -522,7 +595,7 @@ def report(disagreements, out=sys.stdout) -> None:
         print(f"  Z={z:<3} {field:<20} chose {shown} ({src}); differs: {rest}", file=out)
 
 
-def compare(new: bytes, path: Path) -> bool:
+def compare(new: bytes, path: Path, first: int) -> bool:
     if not path.exists():
         print(f"{path} does not exist")
         return False
@@ -537,7 +610,7 @@ def compare(new: bytes, path: Path) -> bool:
     for i, (a, b) in enumerate(zip(old_lines, new_lines)):
         if a != b:
             z, field = divmod(i, FIELDS_PER_ELEMENT)
-            print(f"  Z={z + 1} field {field}: committed {a!r}, rebuilt {b!r}")
+            print(f"  Z={z + first} field {field}: committed {a!r}, rebuilt {b!r}")
     return False
 
 
@@ -547,20 +620,27 @@ def main() -> int:
                         help="directory the source .deb files were unpacked into")
     parser.add_argument("--elemental", type=Path, required=True,
                         help="TSV written by dump_elemental")
-    parser.add_argument("--output", type=Path, default=DEFAULT_OUTPUT)
+    parser.add_argument("--output-dir", type=Path, default=DEFAULT_OUTPUT_DIR,
+                        help="folder of " + " and ".join(OUTPUTS))
     parser.add_argument("--check", action="store_true",
-                        help="compare a fresh build with --output and list source disagreements")
+                        help="compare a fresh build with the files in --output-dir "
+                             "and list source disagreements")
     args = parser.parse_args()
 
-    data, disagreements = build(args.root, args.elemental)
+    files, disagreements = build(args.root, args.elemental)
     if args.check:
-        print(f"Sources disagreeing beyond tolerance ({len(disagreements)}):")
+        print(f"Sources disagreeing beyond tolerance, or values left out ({len(disagreements)}):")
         report(disagreements)
-        return 0 if compare(data, args.output) else 1
-    args.output.write_bytes(data)
-    lines = data.count(b"\r\n")
-    print(f"wrote {args.output} ({lines} lines); "
-          f"{len(disagreements)} source disagreements, see --check")
+        # Compare every file, so that one run lists all differences.
+        same = [compare(data, args.output_dir / name, OUTPUTS[name].start)
+                for name, data in files.items()]
+        return 0 if all(same) else 1
+    for name, data in files.items():
+        path = args.output_dir / name
+        path.write_bytes(data)
+        lines = data.count(b"\r\n")
+        print(f"wrote {path} ({lines} lines)")
+    print(f"{len(disagreements)} source disagreements, see --check")
     return 0
 
 

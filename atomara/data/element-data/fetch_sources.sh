@@ -1,8 +1,9 @@
 #!/bin/sh
-# Rebuilds ../atomara.bkp from the Debian packages that carry the element data.
+# Rebuilds ../atomara.bkp (elements 1-109) and ../atomara-110-118.bkp from the
+# Debian packages that carry the element data.
 #
-#   fetch_sources.sh            write ../atomara.bkp
-#   fetch_sources.sh --check    rebuild in memory, compare, list disagreements
+#   fetch_sources.sh            write both files
+#   fetch_sources.sh --check    rebuild in memory, compare both, list disagreements
 #
 # The packages are fetched with `apt-get download` and unpacked with
 # `dpkg-deb -x` into a cache folder, so nothing is installed on the system
