@@ -11,10 +11,7 @@ printf '[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n[Settings]\r\nComple
   >"$settings/atomara.ini"
 start_display
 
-start_program "$program" "$settings"
-splash=$(wait_popups atomara 1 || true)
-if [ -n "$splash" ]; then xdotool mousemove --window "$splash" 20 20 click 1 2>/dev/null || true; fi
-main=$(wait_window "$main_title") || fail "main window not shown"
+start_atomara "$program" "$settings"
 
 # Ctrl+F, the name typed, Enter: the element is selected; Enter shows its information.
 send_keys ctrl+f

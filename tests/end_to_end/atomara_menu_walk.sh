@@ -11,15 +11,7 @@ printf '[About]\r\nRead=1\r\n[Colors]\r\nBackground=Gray\r\n[Main Window]\r\nLef
   >"$settings/atomara.ini"
 start_display
 
-start() {
-  start_program "$program" "$settings"
-  # The splash goes at a click, as a user would not wait for it.
-  local splash
-  splash=$(wait_popups atomara 1 || true) # untitled, like a popup
-  if [ -n "$splash" ]; then xdotool mousemove --window "$splash" 20 20 click 1 2>/dev/null || true; fi
-  main=$(wait_window "$main_title") || fail "main window not shown"
-  focus "$main"
-}
+start() { start_atomara "$program" "$settings"; }
 
 # check NAME EXPECTED: answers what opened; EXPECTED is a regular expression over the
 # titles ("" when nothing should open).

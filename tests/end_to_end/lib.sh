@@ -40,6 +40,17 @@ start_program() {
   e2e_pid=$!
 }
 
+# start_atomara PROGRAM SETTINGS-FOLDER: the periodic table, its splash clicked away as
+# a user would not wait for it; the main window (titled $main_title) focused in $main.
+start_atomara() {
+  start_program "$1" "$2"
+  local splash
+  splash=$(wait_popups atomara 1 || true) # untitled, like a popup
+  if [ -n "$splash" ]; then xdotool mousemove --window "$splash" 20 20 click 1 2>/dev/null || true; fi
+  main=$(wait_window "$main_title") || fail "main window not shown"
+  focus "$main"
+}
+
 alive() { kill -0 "$e2e_pid" 2>/dev/null; }
 
 expect_alive() {
