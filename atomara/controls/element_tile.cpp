@@ -86,6 +86,17 @@ QRegion TElement::EdgeRegion() const
     return QRegion(rect()) - QRegion(rect().adjusted(thickness, thickness, -thickness, -thickness));
 }
 
+namespace {
+
+// At the top left of `box`, on its baseline: drawing into a rectangle with alignment
+// runs Qt's text layout, which made the tiles' text most of the table's first paint.
+void DrawTextAt(QPainter& painter, const QRect& box, const std::string& text)
+{
+    painter.drawText(QPoint(box.left(), box.top() + painter.fontMetrics().ascent()), platform::FromAnsi(text));
+}
+
+} // namespace
+
 void TElement::paintEvent(QPaintEvent* event)
 {
     ++paintCount_;
@@ -105,7 +116,7 @@ void TElement::DrawSymbol(QPainter& painter)
     const QRect box = SymbolRect();
     painter.fillRect(box, platform::ToQColor(color_));
     painter.setPen(platform::ToQColor(platform::ReadableTextColor(stateColor_, color_)));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, platform::FromAnsi(symbol_));
+    DrawTextAt(painter, box, symbol_);
 }
 
 void TElement::DrawNumber(QPainter& painter)
@@ -113,7 +124,7 @@ void TElement::DrawNumber(QPainter& painter)
     const QRect box = NumberRect();
     painter.fillRect(box, platform::ToQColor(color_));
     painter.setPen(platform::ToQColor(platform::ReadableTextColor(numberColor_, color_)));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, platform::FromAnsi(number_));
+    DrawTextAt(painter, box, number_);
 }
 
 void TElement::DrawBevel(QPainter& painter)

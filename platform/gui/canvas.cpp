@@ -26,9 +26,28 @@ const PenPattern& DashDotDotPen()
     return pattern;
 }
 
+// Bresenham, end point excluded. Neighbouring pixels of a row or a column are filled as
+// one rectangle: frames and bevels are long straight lines, and a fill per pixel made
+// painting them a large part of the start-up.
 void StrokeLine(QPainter& painter, QPoint from, QPoint to, const QColor& color, const PenPattern& pattern)
 {
-    // Bresenham, end point excluded.
+    QRect run; // the pixels waiting to be filled; empty when none
+    const auto flush = [&] {
+        if (!run.isEmpty())
+            painter.fillRect(run, color);
+        run = QRect();
+    };
+    const auto plot = [&](int x, int y) {
+        const bool extendsRow = run.height() == 1 && y == run.top() && (x == run.left() - 1 || x == run.right() + 1);
+        const bool extendsColumn = run.width() == 1 && x == run.left() && (y == run.top() - 1 || y == run.bottom() + 1);
+        if (!run.isEmpty() && (extendsRow || extendsColumn)) {
+            run = run.united(QRect(x, y, 1, 1));
+            return;
+        }
+        flush();
+        run = QRect(x, y, 1, 1);
+    };
+
     int x = from.x();
     int y = from.y();
     const int dx = std::abs(to.x() - x);
@@ -36,14 +55,16 @@ void StrokeLine(QPainter& painter, QPoint from, QPoint to, const QColor& color, 
     const int sx = x < to.x() ? 1 : -1;
     const int sy = y < to.y() ? 1 : -1;
     int error = dx + dy;
-    std::size_t run = 0;
+    std::size_t dash = 0;
     int left = pattern.empty() ? 0 : pattern[0];
     while (x != to.x() || y != to.y()) {
-        if (pattern.empty() || run % 2 == 0)
-            painter.fillRect(x, y, 1, 1, color);
+        if (pattern.empty() || dash % 2 == 0)
+            plot(x, y);
+        else
+            flush();
         if (!pattern.empty() && --left == 0) {
-            run = (run + 1) % pattern.size();
-            left = pattern[run];
+            dash = (dash + 1) % pattern.size();
+            left = pattern[dash];
         }
         const int twice = 2 * error;
         if (twice >= dy) {
@@ -55,6 +76,7 @@ void StrokeLine(QPainter& painter, QPoint from, QPoint to, const QColor& color, 
             y += sy;
         }
     }
+    flush();
 }
 
 void DrawEdge(QPainter& painter, int w, int h, int e, const QColor& topLeft, const QColor& bottomRight)
