@@ -35,9 +35,9 @@ struct PropertyList {
     std::vector<std::string> entries;
 };
 
-// `symbols` by atomic number (index 1..data.ElementCount()). `afterFirst` runs once the first entry
-// is in, so a window can show that it is busy. Raises EConvertError for a value that
-// is neither "--" nor a number.
+// `symbols` by atomic number (index 1..data.ElementCount()). `afterFirst` runs once
+// the first entry is in, so a window can show that it is busy. Raises EConvertError
+// for a value that is neither "--" nor a number.
 PropertyList BuildPropertyList(const ElementData& data, const std::vector<std::string>& symbols,
                                const ElementProperty& property, char decimalSeparator,
                                const std::function<void()>& afterFirst = {});

@@ -41,9 +41,10 @@ constexpr double kGraphStartMin = 42424242.0;
 constexpr double kGraphStartMax = -42424242.0;
 
 // `textWidth` measures a text in the bitmap's font; TH and TW are the height and width
-// of the last atomic number ("109" or "118"). Values are the numeric field of `property`. Equal values everywhere put the
-// points on the middle line; no value at all gives no points and empty labels. Raises
-// EConvertError for a value that is neither "--" nor a number.
+// of the last atomic number ("109" or "118"). Values are the numeric field of
+// `property`. Equal values everywhere put the points on the middle line; no value at
+// all gives no points and empty labels. Raises EConvertError for a value that is
+// neither "--" nor a number.
 GraphPlot PlotGraphValues(const ElementData& data, const ElementProperty& property, int width, int height,
                           int textHeight, int textWidthOfLast, const std::function<int(const std::string&)>& textWidth,
                           char decimalSeparator);

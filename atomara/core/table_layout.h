@@ -9,6 +9,8 @@
 //   period 7 Fr Ra    Rf..Mt (..Og)               12r + 3   (to Og in the complete table)
 //   lanthanides      La ... Lu                    15r + 3   (half a row of space above)
 //   actinides        Ac ... Lr                    17r + 3
+#include "atomara/core/element_data.h"
+
 #include <array>
 #include <functional>
 
@@ -72,14 +74,14 @@ const char* GroupLabelCaption(std::size_t label, bool groupNumbers);
 struct TableLayoutInput {
     int tableWidth = 0;
     int tableHeight = 0;
-    int elementCount = 109; // 118 for the complete table
+    int elementCount = kClassicElementCount; // kCompleteElementCount for the complete table
     bool groupNumbers = false;
     std::array<Size, kGroupLabelCount> groupLabelSizes{};
     Size legendSize;
 };
 
 struct TableLayout {
-    std::array<Rect, 119> tiles{}; // index 1..elementCount
+    std::array<Rect, kCompleteElementCount + 1> tiles{}; // index 1..elementCount
     // Relative to the table, but 0 and 15, which PlaceOuterLabel places; 16 and 17 are
     // empty for the roman set.
     std::array<Rect, kGroupLabelCount> groupLabels{};

@@ -102,15 +102,19 @@ void TfrmAtomara::ShowTemperature(float kelvin)
 
 void TfrmAtomara::ShowNames()
 {
-    for (int n = kFirstSchemeElement; n <= session_.ElementCount(); ++n) {
-        ElementTile(n)->SetSymbol(session_.Symbol(n));
-        ElementTile(n)->SetHint(session_.Name(n));
-    }
+    for (int n = kFirstSchemeElement; n <= session_.ElementCount(); ++n)
+        ShowNameOf(n);
     // Before the first show the show lays the table out anyway.
     if (isVisible()) {
         PeriodicTableResize();
         update();
     }
+}
+
+void TfrmAtomara::ShowNameOf(int n)
+{
+    ElementTile(n)->SetSymbol(session_.Symbol(n));
+    ElementTile(n)->SetHint(session_.Name(n));
 }
 
 // Tiles of 110..118 are made when the complete table first shows, and only hidden when
@@ -128,8 +132,7 @@ void TfrmAtomara::ShowTable()
         if (!ElementTile(n))
             continue;
         if (shown) {
-            ElementTile(n)->SetSymbol(session_.Symbol(n));
-            ElementTile(n)->SetHint(session_.Name(n));
+            ShowNameOf(n);
             ElementTile(n)->SetTemperature(session_.Temperature());
         }
         ElementTile(n)->setVisible(shown);

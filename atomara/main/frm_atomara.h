@@ -1,9 +1,8 @@
 #pragma once
 // The main window: the table of 109 tiles (118 in the complete table) with its group
-// labels and legend, the tool
-// bar with the temperature slider, the status bar, and their layout and painting. It
-// shows what the session holds; selection, commands and settings are units of their
-// own that drive it.
+// labels and legend, the tool bar with the temperature slider, the status bar, and
+// their layout and painting. It shows what the session holds; selection, commands and
+// settings are units of their own that drive it.
 #include "atomara/core/element_data.h"
 #include "atomara/core/legend_colors.h"
 #include "atomara/core/table_layout.h"
@@ -108,6 +107,7 @@ private:
     void ShowSelection(int n);
     void ShowTemperature(float kelvin);
     void ShowNames();
+    void ShowNameOf(int n);
     void ShowTable();
     void ShowGroupLabels();
     void ShowTableColor();

@@ -73,15 +73,15 @@ void MainCommands::CreateMenus()
     view->addSeparator();
     add(view, Command::CompleteTable, QStringLiteral("&Complete Table (118 Elements)"), {}, true);
     QMenu* naming = view->addMenu(QStringLiteral("&Naming Scheme"));
-    namingGroup_ = new QActionGroup(this);
+    auto* namingGroup = new QActionGroup(this);
     for (const NamingCommand& entry : kNamingCommands)
-        namingGroup_->addAction(add(naming, entry.command, QString::fromLatin1(NamingSchemeCaption(entry.scheme)), {},
+        namingGroup->addAction(add(naming, entry.command, QString::fromLatin1(NamingSchemeCaption(entry.scheme)), {},
                                     true, entry.scheme == NamingScheme::IupacProvisional));
     QMenu* groupLabels = view->addMenu(QStringLiteral("&Group Labels"));
-    groupLabelGroup_ = new QActionGroup(this);
-    groupLabelGroup_->addAction(add(groupLabels, Command::RomanGroupLabels, QStringLiteral("&Roman (IA ... VIII)"), {},
+    auto* groupLabelGroup = new QActionGroup(this);
+    groupLabelGroup->addAction(add(groupLabels, Command::RomanGroupLabels, QStringLiteral("&Roman (IA ... VIII)"), {},
                                     true, true));
-    groupLabelGroup_->addAction(
+    groupLabelGroup->addAction(
         add(groupLabels, Command::NumberedGroupLabels, QStringLiteral("&Numbers (1 ... 18)"), {}, true));
     view->addSeparator();
     add(view, Command::Options, QStringLiteral("&Options..."));
@@ -94,14 +94,14 @@ void MainCommands::CreateMenus()
         true);
 
     QMenu* trends = window_.menuBar()->addMenu(QStringLiteral("&Trends"));
-    trendGroup_ = new QActionGroup(this);
+    auto* trendGroup = new QActionGroup(this);
     for (int item = 0; item <= static_cast<int>(kElementProperties.size()); ++item) {
         const QString caption = item == 0 ? QStringLiteral("&None")
                                           : QString::fromLatin1(kElementProperties[static_cast<std::size_t>(item - 1)].caption);
         QAction* action = trends->addAction(caption);
         action->setCheckable(true);
         action->setChecked(item == 0);
-        trendGroup_->addAction(action);
+        trendGroup->addAction(action);
         platform::OnTriggered(action, this, [this, item] { MenuTrendsClick(item); });
         trendActions_[static_cast<std::size_t>(item)] = action;
     }

@@ -12,7 +12,6 @@
 #include <vector>
 
 class QAction;
-class QActionGroup;
 class QMenu;
 
 namespace atomara {
@@ -82,9 +81,6 @@ private:
     int checkedTrend_ = 0;
     std::vector<std::pair<Command, QAction*>> actions_;
     std::array<QAction*, 15> trendActions_{};
-    QActionGroup* namingGroup_ = nullptr;
-    QActionGroup* groupLabelGroup_ = nullptr;
-    QActionGroup* trendGroup_ = nullptr;
     QMenu* popupMenu_ = nullptr;
     QAction* mnuElementInfoPop_ = nullptr;
     QAction* elementInfoPopSeparator_ = nullptr;
